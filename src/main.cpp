@@ -1,0 +1,2 @@
+// Program entry: opens the scene tree and runs the game.
+int main() { return 0; }
