@@ -1,6 +1,8 @@
 // The resource folder index: one walk of the tree on first use, then lookups in memory.
 #include "motor/resources.hpp"
 
+#include "motor/paths.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
@@ -10,13 +12,14 @@
 
 namespace motor {
 
-namespace fs = std::filesystem;
+namespace stdfs = std::filesystem;
 
 namespace {
 
 struct Index
 {
     bool built = false;
+    std::string root;
     std::unordered_set<std::string> files;
     std::unordered_map<std::string, std::vector<ResourceEntry>> dirs; // "" is the root
 };
@@ -24,7 +27,6 @@ struct Index
 struct State
 {
     std::mutex mutex;
-    std::string root = ZARVENIK_KAYNAK_DIZINI;
     Index index;
 };
 
@@ -37,11 +39,11 @@ State& state()
 // Deep enough for any real resource tree, and a stop for symlink loops.
 constexpr int MAX_DEPTH = 32;
 
-void walk(const fs::path& dir, const std::string& rel, int depth, Index& index)
+void walk(const stdfs::path& dir, const std::string& rel, int depth, Index& index)
 {
     std::vector<ResourceEntry>& entries = index.dirs[rel];
     std::error_code ec;
-    fs::directory_iterator it(dir, ec), end;
+    stdfs::directory_iterator it(dir, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         std::error_code kind_ec;
@@ -66,36 +68,30 @@ void walk(const fs::path& dir, const std::string& rel, int depth, Index& index)
     }
 }
 
+std::string current_root()
+{
+    std::string root = resource_dir();
+    while (root.size() > 1 && root.back() == '/')
+        root.pop_back();
+    return root;
+}
+
+// Rebuilt when the resource folder was switched (tests, --kaynaklar style overrides).
 const Index& built_index(State& s)
 {
-    if (!s.index.built) {
+    std::string root = current_root();
+    if (!s.index.built || s.index.root != root) {
         s.index = Index{};
         std::error_code ec;
-        if (fs::is_directory(s.root, ec))
-            walk(s.root, "", 0, s.index);
+        if (stdfs::is_directory(root, ec))
+            walk(root, "", 0, s.index);
+        s.index.root = std::move(root);
         s.index.built = true;
     }
     return s.index;
 }
 
 } // namespace
-
-std::string resource_root()
-{
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    return s.root;
-}
-
-void set_resource_root(std::string root)
-{
-    State& s = state();
-    std::lock_guard lock(s.mutex);
-    while (root.size() > 1 && root.back() == '/')
-        root.pop_back();
-    s.root = std::move(root);
-    s.index = Index{};
-}
 
 ResourcePath normalize_resource_path(std::string_view path)
 {
@@ -104,7 +100,7 @@ ResourcePath normalize_resource_path(std::string_view path)
         path.remove_prefix(scheme.size());
     } else if (!path.empty() && path.front() == '/') {
         // An absolute path inside the root is taken as that resource.
-        std::string root = resource_root();
+        std::string root = current_root();
         if (path.size() >= root.size() && path.substr(0, root.size()) == root &&
             (path.size() == root.size() || path[root.size()] == '/'))
             path.remove_prefix(root.size());
@@ -133,15 +129,6 @@ ResourcePath normalize_resource_path(std::string_view path)
         r.relative.append(p);
     }
     return r;
-}
-
-std::string resource_path(std::string_view relative)
-{
-    ResourcePath p = normalize_resource_path(relative);
-    std::string root = resource_root();
-    if (p.relative.empty())
-        return root;
-    return root + "/" + p.relative;
 }
 
 bool resource_exists(std::string_view relative)

@@ -15,21 +15,17 @@ struct ResourceEntry
     bool operator==(const ResourceEntry&) const = default;
 };
 
-// The root folder (ZARVENIK_KAYNAK_DIZINI unless overridden). Setting it drops the index.
-std::string resource_root();
-void set_resource_root(std::string root);
+// Paths are relative to motor::resource_dir() (paths.hpp); the index follows that folder when it changes.
 
 // A relative resource path cleaned up: "res://" prefix, leading, doubled and trailing slashes and "." parts
 // removed, ".." resolved. The root itself is the empty path; a path that climbs above the root is not valid.
+// An absolute path inside the resource folder is taken as the resource it names.
 struct ResourcePath
 {
     std::string relative;
     bool valid = false;
 };
 ResourcePath normalize_resource_path(std::string_view path);
-
-// The file-system path of a resource (root + "/" + cleaned relative path).
-std::string resource_path(std::string_view relative);
 
 // Existence checks and listings read an index of the whole tree, made on first use. Call
 // invalidate_resource_index() after adding or removing files under the root.

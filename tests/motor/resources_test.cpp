@@ -1,6 +1,8 @@
 // Resource folder lookups: UTF-8 names, path clean-up, sorted listings and the cached index.
 #include "motor/resources.hpp"
 
+#include "motor/paths.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,7 +19,7 @@ class ResourcesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        saved_root_ = motor::resource_root();
+        saved_root_ = motor::resource_dir();
         root_ = fs::temp_directory_path() / ("zarvenik_kaynak_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         fs::create_directories(root_ / "ASKER HAREKETLERİ" / "Şövalye");
@@ -27,11 +29,11 @@ protected:
         touch("ASKER HAREKETLERİ/Azap.png");
         touch(".gizli");
         touch("z.txt");
-        motor::set_resource_root(root_.string() + "/");
+        motor::set_resource_dir(root_.string() + "/");
     }
     void TearDown() override
     {
-        motor::set_resource_root(saved_root_);
+        motor::set_resource_dir(saved_root_);
         fs::remove_all(root_);
     }
     void touch(const std::string& rel) { std::ofstream(root_ / rel) << "x"; }
@@ -42,7 +44,6 @@ protected:
 
 TEST_F(ResourcesTest, ExistenceOfTurkishNamesAndCleanedPaths)
 {
-    EXPECT_EQ(motor::resource_root(), root_.string());
     struct Case
     {
         const char* path;
@@ -69,7 +70,7 @@ TEST_F(ResourcesTest, ExistenceOfTurkishNamesAndCleanedPaths)
         EXPECT_EQ(motor::resource_is_directory(c.path), c.dir) << c.path;
     }
     EXPECT_TRUE(motor::resource_exists(motor::resource_path("z.txt"))); // absolute inside the root
-    EXPECT_EQ(motor::resource_path("res://MEDYA/./a.png"), root_.string() + "/MEDYA/a.png");
+    EXPECT_EQ(motor::normalize_resource_path("res://MEDYA/./a.png/").relative, "MEDYA/a.png");
 }
 
 TEST_F(ResourcesTest, ListingsAreSortedAndMarkFolders)
@@ -95,7 +96,7 @@ TEST_F(ResourcesTest, IndexIsKeptUntilInvalidated)
     EXPECT_EQ(motor::list_resource_dir("MEDYA"), (std::vector<ResourceEntry>{{"yeni resim.png", false}}));
 
     // A root that does not exist is an empty tree.
-    motor::set_resource_root((root_ / "yok").string());
+    motor::set_resource_dir((root_ / "yok").string());
     EXPECT_FALSE(motor::resource_exists("z.txt"));
     EXPECT_TRUE(motor::list_resource_dir("").empty());
 }
