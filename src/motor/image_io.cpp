@@ -1,15 +1,14 @@
 // PNG reading and writing through SDL2_image.
 #include "motor/image_io.hpp"
 
+#include "motor/console.hpp"
+#include "motor/files.hpp"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <system_error>
-#include <unistd.h>
+#include <string>
 
 namespace motor {
 
@@ -17,7 +16,7 @@ namespace {
 
 ImageResult failure(ImageError code, std::string text)
 {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    console_error(text);
     ImageResult r;
     r.code = code;
     r.error = std::move(text);
@@ -26,21 +25,63 @@ ImageResult failure(ImageError code, std::string text)
 
 bool fail_save(std::string text, std::string* error)
 {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    console_error(text);
     if (error)
         *error = std::move(text);
     return false;
 }
 
-// The rename below must not overtake the data on the disk.
-bool flush_to_disk(const std::string& path)
+// An SDL stream that writes into a growing string, so the encoded PNG can go through write_atomic.
+struct MemoryOut
 {
-    int fd = ::open(path.c_str(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    std::string bytes;
+    std::size_t pos = 0;
+};
+
+Sint64 mem_size(SDL_RWops* rw)
+{
+    return static_cast<Sint64>(static_cast<MemoryOut*>(rw->hidden.unknown.data1)->bytes.size());
+}
+
+Sint64 mem_seek(SDL_RWops* rw, Sint64 offset, int whence)
+{
+    auto* m = static_cast<MemoryOut*>(rw->hidden.unknown.data1);
+    Sint64 base = whence == RW_SEEK_SET   ? 0
+                  : whence == RW_SEEK_CUR ? static_cast<Sint64>(m->pos)
+                                          : static_cast<Sint64>(m->bytes.size());
+    Sint64 to = base + offset;
+    if (to < 0)
+        return SDL_SetError("negative seek");
+    m->pos = static_cast<std::size_t>(to);
+    return to;
+}
+
+std::size_t mem_read(SDL_RWops* rw, void* ptr, std::size_t size, std::size_t num)
+{
+    auto* m = static_cast<MemoryOut*>(rw->hidden.unknown.data1);
+    if (size == 0 || m->pos >= m->bytes.size())
+        return 0;
+    std::size_t n = std::min(num, (m->bytes.size() - m->pos) / size);
+    std::memcpy(ptr, m->bytes.data() + m->pos, n * size);
+    m->pos += n * size;
+    return n;
+}
+
+std::size_t mem_write(SDL_RWops* rw, const void* ptr, std::size_t size, std::size_t num)
+{
+    auto* m = static_cast<MemoryOut*>(rw->hidden.unknown.data1);
+    std::size_t len = size * num;
+    if (m->pos + len > m->bytes.size())
+        m->bytes.resize(m->pos + len);
+    std::memcpy(m->bytes.data() + m->pos, ptr, len);
+    m->pos += len;
+    return num;
+}
+
+int mem_close(SDL_RWops* rw)
+{
+    SDL_FreeRW(rw);
+    return 0;
 }
 
 } // namespace
@@ -91,19 +132,28 @@ bool save_png(const Image& image, const std::string& path, std::string* error)
     if (!surface)
         return fail_save("PNG kaydedilemedi: " + path + " (" + SDL_GetError() + ")", error);
 
-    const std::string temp = path + ".tmp";
-    int rc = IMG_SavePNG(surface, temp.c_str());
-    SDL_FreeSurface(surface);
-    std::error_code ec;
-    if (rc != 0 || !flush_to_disk(temp)) {
-        std::filesystem::remove(temp, ec);
-        return fail_save("PNG kaydedilemedi: " + path + " (" + IMG_GetError() + ")", error);
+    MemoryOut out;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        SDL_FreeSurface(surface);
+        return fail_save("PNG kaydedilemedi: " + path + " (" + SDL_GetError() + ")", error);
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::string why = ec.message();
-        std::filesystem::remove(temp, ec);
-        return fail_save("PNG kaydedilemedi: " + path + " (" + why + ")", error);
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = mem_size;
+    rw->seek = mem_seek;
+    rw->read = mem_read;
+    rw->write = mem_write;
+    rw->close = mem_close;
+    int rc = IMG_SavePNG_RW(surface, rw, 1);
+    SDL_FreeSurface(surface);
+    if (rc != 0 || out.bytes.empty())
+        return fail_save("PNG kodlanamadı: " + path + " (" + IMG_GetError() + ")", error);
+    // write_atomic writes its own console line naming the file.
+    if (!fs::write_atomic(path, out.bytes)) {
+        if (error)
+            *error = "PNG kaydedilemedi: " + path;
+        return false;
     }
     return true;
 }

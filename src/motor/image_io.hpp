@@ -31,8 +31,8 @@ struct ImageResult
 // gives an error result and a Turkish console line, never a crash. Paths are UTF-8.
 ImageResult load_png(const std::string& path);
 
-// Writes the picture as a PNG: to a temporary file beside the target, flushed and then renamed over it, so a
-// crash never leaves a half-written file. Returns false with a Turkish console line (and *error if given).
+// Writes the picture as a PNG through fs::write_atomic, so a crash never leaves a half-written file. Returns
+// false with a Turkish console line (and *error if given).
 bool save_png(const Image& image, const std::string& path, std::string* error = nullptr);
 
 } // namespace motor

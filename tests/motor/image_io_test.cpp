@@ -1,11 +1,12 @@
 // PNG round trips and the error results of missing or broken picture files.
 #include "motor/image_io.hpp"
 
+#include "motor/test_temp_dir.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -14,16 +15,8 @@ namespace {
 class ImageIoTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("zarvenik_resim_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    motor_test::TempDir temp_;
+    const fs::path& dir_ = temp_.path();
 };
 
 TEST_F(ImageIoTest, RoundTripKeepsEveryPixelAndAlpha)
