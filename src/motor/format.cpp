@@ -1,0 +1,177 @@
+// The formatter's own pattern parser and number writing.
+#include "motor/format.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace motor {
+
+namespace {
+
+constexpr int MAX_WIDTH = 256;
+constexpr int MAX_PRECISION = 64;
+
+struct Spec
+{
+    bool left = false;
+    bool zero = false;
+    int width = 0;
+    int precision = -1;
+    char conversion = 0;
+    std::size_t length = 0; // characters of the pattern taken, '%' included
+};
+
+// Reads a placeholder at pattern[0] == '%'; false if what follows is not one.
+bool parse_spec(std::string_view p, Spec& spec)
+{
+    std::size_t i = 1;
+    for (; i < p.size() && (p[i] == '-' || p[i] == '0'); ++i)
+        (p[i] == '-' ? spec.left : spec.zero) = true;
+    const auto read_number = [&](int limit, int& out) {
+        int v = 0;
+        for (; i < p.size() && p[i] >= '0' && p[i] <= '9'; ++i) {
+            v = v * 10 + (p[i] - '0');
+            if (v > limit)
+                return false;
+        }
+        out = v;
+        return true;
+    };
+    if (!read_number(MAX_WIDTH, spec.width))
+        return false;
+    if (i < p.size() && p[i] == '.') {
+        ++i;
+        if (!read_number(MAX_PRECISION, spec.precision))
+            return false;
+    }
+    if (i >= p.size() || (p[i] != 'd' && p[i] != 's' && p[i] != 'f'))
+        return false;
+    spec.conversion = p[i];
+    spec.length = i + 1;
+    return true;
+}
+
+std::size_t utf8_length(std::string_view s)
+{
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// Pads `body` to the width: zeros go after the sign, and only for numbers.
+void append_padded(std::string& out, std::string_view body, const Spec& spec, bool number)
+{
+    const std::size_t len = utf8_length(body);
+    const std::size_t pad = static_cast<std::size_t>(spec.width) > len ? spec.width - len : 0;
+    if (spec.left) {
+        out.append(body);
+        out.append(pad, ' ');
+    } else if (spec.zero && number) {
+        if (!body.empty() && body.front() == '-') {
+            out.push_back('-');
+            body.remove_prefix(1);
+        }
+        out.append(pad, '0');
+        out.append(body);
+    } else {
+        out.append(pad, ' ');
+        out.append(body);
+    }
+}
+
+// Room for any double in fixed notation (309 digits) with the largest precision.
+using NumberBuffer = char[512];
+
+std::string_view write_fixed(NumberBuffer& buf, double v, int precision)
+{
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, precision);
+    return ec == std::errc() ? std::string_view(buf, static_cast<std::size_t>(p - buf)) : std::string_view();
+}
+
+template <class T> std::string_view write_plain(NumberBuffer& buf, T v)
+{
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string_view(buf, static_cast<std::size_t>(p - buf)) : std::string_view();
+}
+
+void append_arg(std::string& out, const Spec& spec, const FormatArg& arg)
+{
+    NumberBuffer buf;
+    if (arg.kind() == FormatArg::Kind::text) {
+        append_padded(out, arg.text(), spec, false);
+        return;
+    }
+    std::string_view body;
+    bool finite = true;
+    switch (spec.conversion) {
+    case 'f': {
+        const double v = arg.kind() == FormatArg::Kind::real ? arg.real()
+                         : arg.kind() == FormatArg::Kind::integer
+                             ? static_cast<double>(arg.integer())
+                             : static_cast<double>(arg.unsigned_integer());
+        finite = std::isfinite(v);
+        body = write_fixed(buf, v, spec.precision < 0 ? 6 : spec.precision);
+        break;
+    }
+    case 'd':
+        if (arg.kind() == FormatArg::Kind::real) {
+            finite = std::isfinite(arg.real());
+            body = write_fixed(buf, std::trunc(arg.real()), 0);
+            if (body == "-0")
+                body = "0";
+            break;
+        }
+        [[fallthrough]];
+    default: // 's'
+        if (arg.kind() == FormatArg::Kind::integer)
+            body = write_plain(buf, arg.integer());
+        else if (arg.kind() == FormatArg::Kind::unsigned_integer)
+            body = write_plain(buf, arg.unsigned_integer());
+        else {
+            finite = std::isfinite(arg.real());
+            body = write_plain(buf, arg.real());
+        }
+    }
+    // "inf" and "nan" are padded with blanks, never zeros.
+    append_padded(out, body, spec, finite);
+}
+
+} // namespace
+
+std::string format(std::string_view pattern, std::initializer_list<FormatArg> args)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16 * args.size());
+    const FormatArg* next = args.begin();
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const std::size_t pct = pattern.find('%', i);
+        if (pct == std::string_view::npos) {
+            out.append(pattern.substr(i));
+            break;
+        }
+        out.append(pattern.substr(i, pct - i));
+        const std::string_view rest = pattern.substr(pct);
+        if (rest.size() >= 2 && rest[1] == '%') {
+            out.push_back('%');
+            i = pct + 2;
+            continue;
+        }
+        Spec spec;
+        if (!parse_spec(rest, spec)) {
+            out.push_back('%');
+            i = pct + 1;
+            continue;
+        }
+        if (next == args.end())
+            out.append(rest.substr(0, spec.length));
+        else
+            append_arg(out, spec, *next++);
+        i = pct + spec.length;
+    }
+    return out;
+}
+
+} // namespace motor
