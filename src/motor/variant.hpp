@@ -47,9 +47,10 @@ inline constexpr bool is_char_type_v =
     std::is_same_v<T, char32_t>;
 } // namespace detail
 
-// An ordered map of Variant to Variant with reference semantics: copies share one storage, as records do in
-// script code. duplicate() makes an independent copy. Insertion order is kept, also across erase().
-// Do not insert or erase while iterating. A dictionary that (directly or not) holds itself is never freed.
+// An ordered map of Variant to Variant with reference semantics: copies share one storage, so a record handed
+// to another class is the same record. duplicate() makes an independent copy. Insertion order is kept, also
+// across erase(). Do not insert or erase while iterating. A dictionary that (directly or not) holds itself is
+// never freed: break the cycle (clear() or erase()) when done.
 class Dictionary
 {
 public:
@@ -62,12 +63,12 @@ public:
     std::size_t size() const;
     bool empty() const;
 
-    // Pointer to the stored value, or null when the key is missing. Valid until the next insert or erase.
+    // Pointer to the stored value, or null when the key is missing. Survives later inserts, not erase().
+    // Text keys (const char*, std::string, std::string_view) are looked up without building a Variant.
     template <class K> const Variant* find(const K& key) const;
     template <class K> bool has(const K& key) const { return find(key) != nullptr; }
 
-    // Reads with a default: a missing key or a value of the wrong type gives `def` (see Variant's as_*
-    // rules).
+    // Reads with a default: a missing key or a value of the wrong type gives `def` (Variant's as_* rules).
     template <class K> Variant get(const K& key, const Variant& def) const;
     template <class K> Variant get(const K& key) const;
     template <class K> std::int64_t get_int(const K& key, std::int64_t def = 0) const;
@@ -89,8 +90,7 @@ public:
     Array keys() const;
     Array values() const;
 
-    // Iteration in insertion order over std::pair<const Variant&, const Variant&>-like entries
-    // (.first/.second).
+    // Iteration in insertion order over const std::pair<Variant, Variant>& (for (const auto& [k, v] : d)).
     auto begin() const;
     auto end() const;
 
