@@ -1,6 +1,7 @@
 // Scene tree: processing, deferred calls, scene changes and the clock-driven main loop.
 #include "motor/clock.hpp"
 #include "motor/scene_tree.hpp"
+#include "motor/variant.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,8 @@ TEST(SceneTree, ChangeSceneByNameReplacesTheSceneAfterTheFrame)
         return std::make_unique<Node>("HaritaEkrani");
     });
     Node* first = tree.set_current_scene(std::make_unique<Node>("zarvenik"));
+    tree.set_meta("introyu_atla", true);
+    first->set_meta("sahne_verisi", 5);
     Node* service = tree.add_root_child(std::make_unique<Node>("DilDestegi"));
     Weak<Node> wf(first);
     EXPECT_FALSE(tree.change_scene("yok"));
@@ -77,6 +80,10 @@ TEST(SceneTree, ChangeSceneByNameReplacesTheSceneAfterTheFrame)
     ASSERT_NE(tree.current_scene(), nullptr);
     EXPECT_EQ(tree.current_scene()->name(), "HaritaEkrani");
     EXPECT_EQ(made, 1);
+    EXPECT_TRUE(tree.get_meta("introyu_atla", false).as_bool()) << "tree metadata survives the change";
+    EXPECT_FALSE(tree.current_scene()->has_meta("sahne_verisi"));
+    tree.remove_meta("introyu_atla");
+    EXPECT_FALSE(tree.has_meta("introyu_atla"));
     EXPECT_EQ(tree.root()->find_child("DilDestegi", false), service);
 }
 
