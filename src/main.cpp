@@ -1,2 +1,68 @@
-// Program entry: opens the scene tree and runs the game.
-int main() { return 0; }
+// Program entry: reads the command line, opens the window (or renders headless) and runs the scene tree.
+#include "deneme_ekrani.hpp"
+
+#include "motor/console.hpp"
+#include "motor/scene_tree.hpp"
+#include "motor/window.hpp"
+
+#include <charconv>
+#include <string>
+#include <string_view>
+
+namespace {
+
+struct Secenekler
+{
+    // --ekran-goruntusu PATH: render headless and save the last frame there.
+    std::string ekran_goruntusu;
+    // --kare N: frames to run (windowed: exit after them; screenshot: the one saved is the N-th).
+    int kare = 0;
+    bool yazilim = false;
+};
+
+bool sayi_oku(std::string_view s, int& out)
+{
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out > 0;
+}
+
+bool secenekleri_oku(int argc, char** argv, Secenekler& s)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        if (a == "--ekran-goruntusu" && i + 1 < argc) {
+            s.ekran_goruntusu = argv[++i];
+        } else if (a == "--kare" && i + 1 < argc) {
+            if (!sayi_oku(argv[++i], s.kare)) {
+                motor::console_error(std::string("Geçersiz kare sayısı: ") + argv[i]);
+                return false;
+            }
+        } else if (a == "--yazilim-cizici") {
+            s.yazilim = true;
+        } else {
+            motor::console_error(std::string("Bilinmeyen seçenek: ") + argv[i]);
+            motor::console_error("Kullanım: zarvenik [--ekran-goruntusu YOL] [--kare N] [--yazilim-cizici]");
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Secenekler s;
+    if (!secenekleri_oku(argc, argv, s)) return 2;
+
+    motor::SceneTree tree;
+    tree.set_current_scene(deneme_ekrani_olustur());
+
+    motor::AppOptions o;
+    o.headless = !s.ekran_goruntusu.empty();
+    o.software = s.yazilim;
+    motor::App app(tree, o);
+    if (!app.ok()) return 1;
+    if (o.headless) return app.run_headless(s.kare > 0 ? s.kare : 1, s.ekran_goruntusu) ? 0 : 1;
+    return app.run(s.kare);
+}

@@ -1,0 +1,432 @@
+// SDL2 renderer: offscreen or windowed target, texture cache keyed by picture identity and revision, draw calls.
+#include "motor/renderer.hpp"
+
+#include "motor/console.hpp"
+#include "motor/image_io.hpp"
+#include "motor/letterbox.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace motor {
+
+namespace {
+
+Uint8 to_byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color to_sdl(Color c) { return SDL_Color{to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
+
+SDL_FRect to_sdl(const Rect2& r)
+{
+    return SDL_FRect{static_cast<float>(r.position.x), static_cast<float>(r.position.y),
+                     static_cast<float>(r.size.x), static_cast<float>(r.size.y)};
+}
+
+// Whole pixels covered, rounding each edge to the nearest pixel boundary.
+SDL_Rect to_pixels(const Rect2& r)
+{
+    int x0 = static_cast<int>(std::lround(r.position.x)), y0 = static_cast<int>(std::lround(r.position.y));
+    int x1 = static_cast<int>(std::lround(r.end().x)), y1 = static_cast<int>(std::lround(r.end().y));
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool is_convex(std::span<const Vec2> p)
+{
+    int sign = 0;
+    std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
+        double cr = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        int s = cr > 1e-12 ? 1 : (cr < -1e-12 ? -1 : 0);
+        if (s == 0) continue;
+        if (sign == 0) sign = s;
+        else if (s != sign) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+struct Renderer::Impl
+{
+    SDL_Renderer* sdl = nullptr;
+    // Headless: the surface the software renderer draws into.
+    SDL_Surface* surface = nullptr;
+    // Windowed: the window and the canvas-sized target scaled onto it.
+    SDL_Window* window = nullptr;
+    SDL_Texture* target = nullptr;
+    bool software = false;
+    int width = 0;
+    int height = 0;
+
+    struct Texture
+    {
+        // Identity check: a dead picture's address may be reused by a new one.
+        std::weak_ptr<const Image> owner;
+        std::uint64_t revision = 0;
+        SDL_Texture* tex = nullptr;
+        int w = 0;
+        int h = 0;
+    };
+    std::unordered_map<const Image*, Texture> textures;
+
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> indices;
+
+    ~Impl()
+    {
+        for (auto& [key, t] : textures) SDL_DestroyTexture(t.tex);
+        textures.clear();
+        if (target) SDL_DestroyTexture(target);
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+
+    SDL_Texture* texture_for(const ImagePtr& img, RenderStats& stats)
+    {
+        auto it = textures.find(img.get());
+        if (it != textures.end()) {
+            Texture& t = it->second;
+            bool same_owner = !t.owner.owner_before(img) && !img.owner_before(t.owner);
+            if (same_owner && t.revision == img->revision) return t.tex;
+            if (same_owner && t.w == img->width && t.h == img->height) {
+                SDL_UpdateTexture(t.tex, nullptr, img->rgba.data(), img->width * 4);
+                t.revision = img->revision;
+                ++stats.texture_uploads;
+                return t.tex;
+            }
+            SDL_DestroyTexture(t.tex);
+            textures.erase(it);
+        }
+        SDL_Texture* tex =
+            SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img->width, img->height);
+        if (!tex) {
+            console_error(std::string("Doku oluşturulamadı (") + std::to_string(img->width) + "x" +
+                          std::to_string(img->height) + "): " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(tex, nullptr, img->rgba.data(), img->width * 4);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        textures.emplace(img.get(), Texture{img, img->revision, tex, img->width, img->height});
+        ++stats.texture_uploads;
+        return tex;
+    }
+
+    void evict_dead()
+    {
+        for (auto it = textures.begin(); it != textures.end();) {
+            if (it->second.owner.expired()) {
+                SDL_DestroyTexture(it->second.tex);
+                it = textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+};
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::create_headless(int width, int height)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!impl->surface) {
+        console_error(std::string("Ekran dışı yüzey oluşturulamadı: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->sdl = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->sdl) {
+        console_error(std::string("Yazılım çizici oluşturulamadı: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->software = true;
+    impl->width = width;
+    impl->height = height;
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+std::unique_ptr<Renderer> Renderer::create_for_window(void* sdl_window, bool vsync, bool software)
+{
+    auto* window = static_cast<SDL_Window*>(sdl_window);
+    if (!window) return nullptr;
+    auto impl = std::make_unique<Impl>();
+    impl->window = window;
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!software) impl->sdl = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (!impl->sdl) {
+        if (!software) console_line(std::string("Donanım hızlandırması yok, yazılım çizici kullanılıyor: ") + SDL_GetError());
+        impl->sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!impl->sdl) {
+        console_error(std::string("Pencere çizicisi oluşturulamadı: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl->sdl, &info);
+    impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    impl->width = static_cast<int>(CANVAS_WIDTH);
+    impl->height = static_cast<int>(CANVAS_HEIGHT);
+    impl->target = SDL_CreateTexture(impl->sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, impl->width,
+                                     impl->height);
+    if (!impl->target) {
+        console_error(std::string("Tuval dokusu oluşturulamadı: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(impl->target, SDL_ScaleModeLinear);
+    return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
+}
+
+bool Renderer::is_software() const { return impl_->software; }
+bool Renderer::is_windowed() const { return impl_->window != nullptr; }
+int Renderer::width() const { return impl_->width; }
+int Renderer::height() const { return impl_->height; }
+
+void Renderer::render(Node* root, Color clear)
+{
+    begin_frame(clear);
+    draw_tree(root);
+    end_frame();
+}
+
+void Renderer::begin_frame(Color clear)
+{
+    stats_.items_drawn = 0;
+    stats_.draw_calls = 0;
+    stats_.texture_uploads = 0;
+    if (impl_->target) SDL_SetRenderTarget(impl_->sdl, impl_->target);
+    SDL_RenderSetClipRect(impl_->sdl, nullptr);
+    SDL_Color c = to_sdl(clear);
+    SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl_->sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(impl_->sdl);
+    xform_ = Xform{};
+    modulate_ = Color();
+    clips_.clear();
+    clip_empty_ = false;
+}
+
+void Renderer::draw_tree(Node* root)
+{
+    build_draw_list(root, list_);
+    for (const DrawEntry& e : list_) draw_entry(e);
+    xform_ = Xform{};
+    modulate_ = Color();
+    clips_.clear();
+    apply_clip();
+}
+
+void Renderer::draw_entry(const DrawEntry& e)
+{
+    xform_ = e.xform;
+    modulate_ = e.modulate;
+    clips_.clear();
+    if (e.clip) clips_.push_back(*e.clip);
+    apply_clip();
+    if (clip_empty_) return;
+    ++stats_.items_drawn;
+    draw_builtin(*this, *e.item);
+    e.item->draw(*this);
+    // An item that forgot to pop its clips does not leak them into the next one.
+    clips_.clear();
+}
+
+void Renderer::end_frame()
+{
+    if (impl_->target) {
+        SDL_SetRenderTarget(impl_->sdl, nullptr);
+        SDL_RenderSetClipRect(impl_->sdl, nullptr);
+        SDL_SetRenderDrawColor(impl_->sdl, 0, 0, 0, 255);
+        SDL_RenderClear(impl_->sdl);
+        int ow = 0, oh = 0;
+        SDL_GetRendererOutputSize(impl_->sdl, &ow, &oh);
+        Letterbox box = Letterbox::fit(Vec2(ow, oh), Vec2(impl_->width, impl_->height));
+        SDL_Rect dst = to_pixels(box.viewport);
+        SDL_RenderCopy(impl_->sdl, impl_->target, nullptr, &dst);
+        SDL_RenderPresent(impl_->sdl);
+    }
+    impl_->evict_dead();
+    stats_.textures_cached = impl_->textures.size();
+}
+
+Image Renderer::capture() const
+{
+    Image img(impl_->width, impl_->height);
+    SDL_Texture* previous = SDL_GetRenderTarget(impl_->sdl);
+    if (impl_->target) SDL_SetRenderTarget(impl_->sdl, impl_->target);
+    SDL_RenderSetClipRect(impl_->sdl, nullptr);
+    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0)
+        console_error(std::string("Ekran görüntüsü okunamadı: ") + SDL_GetError());
+    if (impl_->target) SDL_SetRenderTarget(impl_->sdl, previous);
+    // Every pixel of the canvas is opaque; the surface's alpha is whatever the last blend left.
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+    return img;
+}
+
+bool Renderer::save_screenshot(const std::string& path) const
+{
+    Image img = capture();
+    return save_png(img, path);
+}
+
+void Renderer::clear_texture_cache()
+{
+    for (auto& [key, t] : impl_->textures) SDL_DestroyTexture(t.tex);
+    impl_->textures.clear();
+    stats_.textures_cached = 0;
+}
+
+void Renderer::apply_clip()
+{
+    clip_empty_ = false;
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(impl_->sdl, nullptr);
+        return;
+    }
+    SDL_Rect r = to_pixels(clips_.back());
+    if (r.w <= 0 || r.h <= 0) {
+        clip_empty_ = true;
+        return;
+    }
+    SDL_RenderSetClipRect(impl_->sdl, &r);
+}
+
+void Renderer::push_clip_rect(const Rect2& local)
+{
+    Rect2 r = xform_.apply(local);
+    if (!clips_.empty()) r = clips_.back().intersection(r);
+    clips_.push_back(r);
+    apply_clip();
+}
+
+void Renderer::pop_clip_rect()
+{
+    if (clips_.empty()) return;
+    clips_.pop_back();
+    apply_clip();
+}
+
+void Renderer::draw_rect(const Rect2& r, Color c, bool filled, double width)
+{
+    if (clip_empty_) return;
+    Color m = c * modulate_;
+    if (m.a <= 0.0f) return;
+    SDL_Color sc = to_sdl(m);
+    // Opaque fills skip blending: the software renderer then fills rows instead of mixing every pixel.
+    SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->sdl, sc.r, sc.g, sc.b, sc.a);
+    Rect2 g = xform_.apply(r);
+    if (filled) {
+        // Only the part on the target: SDL turns coordinates into ints, and a huge rectangle would overflow.
+        g = g.intersection(Rect2(-1, -1, impl_->width + 2, impl_->height + 2));
+        if (g.size.x <= 0 || g.size.y <= 0) return;
+        SDL_FRect f = to_sdl(g);
+        SDL_RenderFillRectF(impl_->sdl, &f);
+        ++stats_.draw_calls;
+        return;
+    }
+    double wx = std::min(width * std::abs(xform_.scale.x), g.size.x / 2.0);
+    double wy = std::min(width * std::abs(xform_.scale.y), g.size.y / 2.0);
+    SDL_FRect sides[4] = {
+        to_sdl(Rect2(g.position.x, g.position.y, g.size.x, wy)),
+        to_sdl(Rect2(g.position.x, g.end().y - wy, g.size.x, wy)),
+        to_sdl(Rect2(g.position.x, g.position.y + wy, wx, g.size.y - 2 * wy)),
+        to_sdl(Rect2(g.end().x - wx, g.position.y + wy, wx, g.size.y - 2 * wy)),
+    };
+    SDL_RenderFillRectsF(impl_->sdl, sides, 4);
+    ++stats_.draw_calls;
+}
+
+void Renderer::draw_line(Vec2 a, Vec2 b, Color c, double width)
+{
+    if (clip_empty_ || width <= 0.0) return;
+    Vec2 ga = xform_.apply(a), gb = xform_.apply(b);
+    double scale = std::sqrt(std::abs(xform_.scale.x * xform_.scale.y));
+    double w = width * scale;
+    double len = ga.distance_to(gb);
+    if (len <= 0.0) return;
+    Vec2 dir = (gb - ga) / len;
+    Vec2 n(-dir.y * w / 2.0, dir.x * w / 2.0);
+    Vec2 ext = dir * (w / 2.0);
+    Vec2 p0 = ga - ext, p1 = gb + ext;
+    Xform saved = xform_;
+    xform_ = Xform{};
+    Vec2 quad[4] = {p0 + n, p1 + n, p1 - n, p0 - n};
+    draw_polygon(quad, c);
+    xform_ = saved;
+}
+
+void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
+{
+    if (clip_empty_ || points.size() < 3) return;
+    Color m = c * modulate_;
+    if (m.a <= 0.0f) return;
+    SDL_Color sc = to_sdl(m);
+    auto& verts = impl_->verts;
+    auto& indices = impl_->indices;
+    verts.clear();
+    indices.clear();
+    for (Vec2 p : points) {
+        Vec2 g = xform_.apply(p);
+        verts.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(g.x), static_cast<float>(g.y)}, sc, SDL_FPoint{0, 0}});
+    }
+    if (is_convex(points)) {
+        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    } else {
+        indices = triangulate_polygon(points);
+    }
+    SDL_RenderGeometry(impl_->sdl, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++stats_.draw_calls;
+}
+
+void Renderer::draw_image(const ImagePtr& image, const Rect2& dest, const ImageDraw& how)
+{
+    if (clip_empty_ || !image || image->empty()) return;
+    Color m = how.modulate * modulate_;
+    if (m.a <= 0.0f) return;
+    SDL_Texture* tex = impl_->texture_for(image, stats_);
+    if (!tex) return;
+
+    SDL_Rect src{0, 0, image->width, image->height};
+    if (how.source) {
+        src = to_pixels(how.source->intersection(Rect2(0, 0, image->width, image->height)));
+        if (src.w <= 0 || src.h <= 0) return;
+    }
+    Rect2 g = xform_.apply(dest);
+    SDL_FRect dst = to_sdl(g);
+    // A mirroring scale mirrors the picture too.
+    bool fh = (how.flip_h != (xform_.scale.x < 0)) != (dest.size.x < 0);
+    bool fv = (how.flip_v != (xform_.scale.y < 0)) != (dest.size.y < 0);
+    int flip = (fh ? SDL_FLIP_HORIZONTAL : 0) | (fv ? SDL_FLIP_VERTICAL : 0);
+
+    auto copy = [&] {
+        if (flip)
+            SDL_RenderCopyExF(impl_->sdl, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        else
+            SDL_RenderCopyF(impl_->sdl, tex, &src, &dst);
+        ++stats_.draw_calls;
+    };
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(tex, to_byte(m.r), to_byte(m.g), to_byte(m.b));
+    SDL_SetTextureAlphaMod(tex, to_byte(m.a));
+    copy();
+    // Tints above 1.0 brighten: add the picture again, scaled by what exceeds 1, on top of the plain copy
+    // (each pass adds up to one more times the picture, so a few passes cover any sensible tint).
+    float er = m.r - 1.0f, eg = m.g - 1.0f, eb = m.b - 1.0f;
+    for (int pass = 0; pass < 3 && std::max({er, eg, eb}) > 0.5f / 255.0f; ++pass) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
+        SDL_SetTextureColorMod(tex, to_byte(er), to_byte(eg), to_byte(eb));
+        copy();
+        er -= 1.0f;
+        eg -= 1.0f;
+        eb -= 1.0f;
+    }
+}
+
+} // namespace motor

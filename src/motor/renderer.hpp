@@ -1,0 +1,95 @@
+// The SDL2 renderer behind Canvas: offscreen (software, headless) or into a window, with texture caches.
+#pragma once
+
+#include "motor/canvas.hpp"
+#include "motor/draw_list.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace motor {
+
+// Counts of the last frame (draw calls, uploads) and of what is cached now.
+struct RenderStats
+{
+    int items_drawn = 0;
+    int draw_calls = 0;
+    int texture_uploads = 0;
+    std::size_t textures_cached = 0;
+};
+
+class Renderer : public Canvas
+{
+public:
+    // Draws into an offscreen width x height surface with SDL's software renderer. Needs no video driver or
+    // display, so it works headless (and under SDL_VIDEODRIVER=dummy). Null, with a console line, on failure.
+    static std::unique_ptr<Renderer> create_headless(int width = static_cast<int>(CANVAS_WIDTH),
+                                                     int height = static_cast<int>(CANVAS_HEIGHT));
+    // Draws into an SDL window (an SDL_Window*; only window.cpp calls this): the canvas is drawn into an
+    // offscreen target and scaled onto the window with letterboxing when the frame ends.
+    static std::unique_ptr<Renderer> create_for_window(void* sdl_window, bool vsync, bool software);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    bool is_software() const;
+    bool is_windowed() const;
+    int width() const;
+    int height() const;
+
+    // A whole frame: begin, draw the tree's visible items, end.
+    void render(Node* root, Color clear = Color(0.0f, 0.0f, 0.0f, 1.0f));
+    void begin_frame(Color clear = Color(0.0f, 0.0f, 0.0f, 1.0f));
+    // Draws every visible canvas item under `root` in draw order (see build_draw_list).
+    void draw_tree(Node* root);
+    // Draws one item as the tree walk would, with the entry's transform, tint and clip.
+    void draw_entry(const DrawEntry& e);
+    // Windowed: scales the canvas onto the window with black bars and presents. Then drops textures whose
+    // picture died.
+    void end_frame();
+
+    // The canvas pixels as RGBA8 (the canvas size, also in a window).
+    Image capture() const;
+    bool save_screenshot(const std::string& path) const;
+
+    const RenderStats& stats() const { return stats_; }
+    // Drops every cached texture (they are made again on use).
+    void clear_texture_cache();
+
+    // Canvas.
+    Xform transform() const override { return xform_; }
+    Color modulate() const override { return modulate_; }
+    void draw_rect(const Rect2& r, Color c, bool filled = true, double width = 1.0) override;
+    void draw_line(Vec2 a, Vec2 b, Color c, double width = 1.0) override;
+    void draw_polygon(std::span<const Vec2> points, Color c) override;
+    using Canvas::draw_image;
+    void draw_image(const ImagePtr& image, const Rect2& dest, const ImageDraw& how = {}) override;
+    void push_clip_rect(const Rect2& r) override;
+    void pop_clip_rect() override;
+
+    // Sets the state draw calls use directly (draw_entry sets it per item).
+    void set_transform(const Xform& x) { xform_ = x; }
+    void set_modulate(Color c) { modulate_ = c; }
+
+    struct Impl;
+
+private:
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    void apply_clip();
+
+    std::unique_ptr<Impl> impl_;
+    Xform xform_;
+    Color modulate_;
+    // Canvas-space clip rectangles, innermost last; the entry's own clip is the first.
+    std::vector<Rect2> clips_;
+    bool clip_empty_ = false;
+    std::vector<DrawEntry> list_;
+    RenderStats stats_;
+};
+
+// Draws what a built-in control kind looks like (colour rectangles, labels, buttons, ...); false for an item
+// with no built-in look. The renderer calls it before the item's own draw().
+bool draw_builtin(Canvas& canvas, CanvasItem& item);
+
+} // namespace motor

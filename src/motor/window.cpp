@@ -1,0 +1,128 @@
+// SDL set-up and tear-down, the window, the main loop and its frame pacing.
+#include "motor/window.hpp"
+
+#include "motor/console.hpp"
+#include "motor/image_io.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace motor {
+
+struct App::Impl
+{
+    SDL_Window* window = nullptr;
+    Uint32 subsystems = 0;
+
+    ~Impl()
+    {
+        if (window) SDL_DestroyWindow(window);
+        // Only what this app started: audio and fonts belong to their own owners.
+        if (subsystems) SDL_QuitSubSystem(subsystems);
+    }
+};
+
+App::App(SceneTree& tree, AppOptions options) : tree_(tree), options_(std::move(options)), impl_(std::make_unique<Impl>())
+{
+    if (options_.headless) {
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) impl_->subsystems = SDL_INIT_EVENTS;
+        renderer_ = Renderer::create_headless();
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        console_error(std::string("Görüntü sistemi başlatılamadı: ") + SDL_GetError());
+        return;
+    }
+    impl_->subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     std::max(1, options_.window_width), std::max(1, options_.window_height), flags);
+    if (!impl_->window) {
+        console_error(std::string("Pencere açılamadı: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowMinimumSize(impl_->window, 320, 180);
+    renderer_ = Renderer::create_for_window(impl_->window, options_.vsync, options_.software);
+}
+
+App::~App()
+{
+    // The renderer's textures go before the window they belong to.
+    renderer_.reset();
+    impl_.reset();
+}
+
+Letterbox App::letterbox() const
+{
+    int w = options_.window_width, h = options_.window_height;
+    if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
+    return Letterbox::fit(Vec2(w, h));
+}
+
+void App::poll_events()
+{
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        if (ev.type == SDL_QUIT) tree_.quit(0);
+    }
+}
+
+void App::render_frame()
+{
+    if (!renderer_) return;
+    renderer_->render(tree_.root(), clear_color_);
+}
+
+void App::pace_frame()
+{
+    // Vsync paces a hardware window by itself; everything else sleeps off the rest of the frame.
+    bool paced = impl_->window && options_.vsync && !renderer_->is_software();
+    if (paced || options_.max_fps <= 0) return;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 frame = freq / static_cast<Uint64>(options_.max_fps);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (last_present_ && now - last_present_ < frame) {
+        Uint64 wait_ms = (frame - (now - last_present_)) * 1000 / freq;
+        if (wait_ms > 0) SDL_Delay(static_cast<Uint32>(wait_ms));
+    }
+    last_present_ = SDL_GetPerformanceCounter();
+}
+
+bool App::step()
+{
+    poll_events();
+    if (tree_.quit_requested()) return false;
+    bool go_on = tree_.iteration();
+    render_frame();
+    if (renderer_) pace_frame();
+    return go_on;
+}
+
+int App::run(int max_frames)
+{
+    if (!ok()) return 1;
+    for (int n = 0; max_frames <= 0 || n < max_frames; ++n)
+        if (!step()) break;
+    return tree_.exit_code();
+}
+
+bool App::run_headless(int frames, const std::string& png_path)
+{
+    if (!renderer_) {
+        console_error("Ekran görüntüsü alınamadı: çizici yok");
+        return false;
+    }
+    frames = std::max(1, frames);
+    for (int i = 0; i < frames; ++i) {
+        poll_events();
+        tree_.process_frame(1.0 / 60.0);
+        // Only the last frame is looked at, but every frame is drawn so caches behave as in play.
+        render_frame();
+    }
+    return renderer_->save_screenshot(png_path);
+}
+
+} // namespace motor
