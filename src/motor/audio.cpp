@@ -60,8 +60,9 @@ std::vector<std::int16_t> resample_linear(std::span<const std::int16_t> in, doub
             continue;
         }
         double frac = pos - static_cast<double>(idx);
+        // Between two int16 values, so no clamp; floor(v + 0.5) rounds like lround without the library call.
         double v = in[idx] + (in[idx + 1] - in[idx]) * frac;
-        out[i] = static_cast<std::int16_t>(std::lround(std::clamp(v, -32768.0, 32767.0)));
+        out[i] = static_cast<std::int16_t>(std::floor(v + 0.5));
     }
     return out;
 }

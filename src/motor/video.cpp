@@ -15,6 +15,25 @@
 
 namespace motor {
 
+namespace {
+
+inline std::uint8_t clamp_byte(int v)
+{
+    return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
+}
+
+// Fixed point in 1/256: 298 = 255/219 (the luma range), the rest the BT.601 chroma weights.
+inline void put_pixel(std::uint8_t* o, int luma, int r_add, int g_add, int b_add)
+{
+    const int c = 298 * (luma - 16) + 128;
+    o[0] = clamp_byte((c + r_add) >> 8);
+    o[1] = clamp_byte((c + g_add) >> 8);
+    o[2] = clamp_byte((c + b_add) >> 8);
+    o[3] = 255;
+}
+
+} // namespace
+
 void ycbcr_to_rgba(const YCbCrPlanes& p, int x0, int y0, Image& out)
 {
     const int sx = p.chroma_shift_x;
@@ -25,16 +44,23 @@ void ycbcr_to_rgba(const YCbCrPlanes& p, int x0, int y0, Image& out)
         const std::uint8_t* cbrow = p.data[1] + static_cast<std::ptrdiff_t>(ly >> sy) * p.stride[1];
         const std::uint8_t* crrow = p.data[2] + static_cast<std::ptrdiff_t>(ly >> sy) * p.stride[2];
         std::uint8_t* o = out.pixel(0, y);
-        for (int x = 0; x < out.width; ++x, o += 4) {
+        int x = 0;
+        if (sx == 1 && (x0 & 1) == 0) {
+            // Two luma samples share one chroma pair: weigh the chroma once.
+            for (; x + 1 < out.width; x += 2, o += 8) {
+                const int cx = (x0 + x) >> 1;
+                const int d = cbrow[cx] - 128;
+                const int e = crrow[cx] - 128;
+                const int r_add = 409 * e, g_add = -100 * d - 208 * e, b_add = 516 * d;
+                put_pixel(o, yrow[x0 + x], r_add, g_add, b_add);
+                put_pixel(o + 4, yrow[x0 + x + 1], r_add, g_add, b_add);
+            }
+        }
+        for (; x < out.width; ++x, o += 4) {
             const int lx = x0 + x;
-            // Fixed point in 1/256: 298 = 255/219 (luma range), the rest the BT.601 chroma weights.
-            const int c = 298 * (yrow[lx] - 16) + 128;
             const int d = cbrow[lx >> sx] - 128;
             const int e = crrow[lx >> sx] - 128;
-            o[0] = static_cast<std::uint8_t>(std::clamp((c + 409 * e) >> 8, 0, 255));
-            o[1] = static_cast<std::uint8_t>(std::clamp((c - 100 * d - 208 * e) >> 8, 0, 255));
-            o[2] = static_cast<std::uint8_t>(std::clamp((c + 516 * d) >> 8, 0, 255));
-            o[3] = 255;
+            put_pixel(o, yrow[lx], 409 * e, -100 * d - 208 * e, 516 * d);
         }
     }
 }
@@ -233,6 +259,8 @@ int VideoStream::audio_channels() const
 
 bool VideoStream::open_internal(const std::string& path)
 {
+    // Texture caches compare revisions: keep counting across reopening (loops, rewinds).
+    const std::uint64_t revision = frame_.revision;
     close();
     path_ = path;
     auto m = std::make_unique<Impl>();
@@ -326,6 +354,7 @@ bool VideoStream::open_internal(const std::string& path)
 
     impl_ = std::move(m);
     frame_ = Image(width(), height());
+    frame_.revision = revision;
     if (!decode_next_frame()) {
         impl_.reset();
         frame_ = Image{};

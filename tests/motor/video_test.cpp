@@ -108,8 +108,10 @@ TEST(VideoStream, DecodesEveryFrameOnTimeUntilTheEnd)
     }
     EXPECT_GT(mean_abs_diff(frames.front(), frames.back()), 1.0); // the picture moves
 
-    // rewind() starts over at the same first picture.
+    // rewind() starts over at the same first picture, as a new revision for texture caches.
+    const std::uint64_t revision = v.frame().revision;
     ASSERT_TRUE(v.rewind());
+    EXPECT_GT(v.frame().revision, revision);
     EXPECT_FALSE(v.finished());
     EXPECT_EQ(v.frame_index(), 0);
     EXPECT_EQ(v.frame().rgba, first.rgba);
