@@ -11,7 +11,7 @@ paketler=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libtsl-ordered-map-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    libfribidi-dev libharfbuzz-dev
+    libfribidi-dev libharfbuzz-dev libfreetype-dev
     libtheora-dev libvorbis-dev libogg-dev
     libcurl4-openssl-dev libssl-dev
 )
