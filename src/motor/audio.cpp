@@ -141,9 +141,28 @@ void release_channel(int channel)
 // ---------------------------------------------------------------------------------------------------------------
 // Device
 
+namespace {
+// Forgets a device that SDL no longer has (an SDL_Quit() elsewhere) so the next open() starts afresh.
+void forget_lost_device()
+{
+    Device& d = device();
+    if (!d.open || SDL_WasInit(SDL_INIT_AUDIO))
+        return;
+    std::vector<detail::AudioClient*> clients = d.clients;
+    for (detail::AudioClient* c : clients)
+        c->device_closing();
+    Mix_CloseAudio();
+    d.open = d.tried = false;
+    d.frequency = d.channels = d.allocated = 0;
+    d.channel_used.clear();
+    d.music_owner = nullptr;
+}
+} // namespace
+
 bool AudioDevice::open()
 {
     Device& d = device();
+    forget_lost_device();
     if (d.tried)
         return d.open;
     d.tried = true;
