@@ -188,6 +188,14 @@ Vec2 Label::minimum_size() const
     return t;
 }
 
+void Label::set_size(Vec2 s)
+{
+    double old_width = size_.x;
+    Control::set_size(s);
+    if ((autowrap_ || fit_.enabled) && size_.x != old_width)
+        notify_minimum_size_changed();
+}
+
 // ---- TextView ----
 
 TextView::TextView(std::string name, std::string text) : Control(std::move(name)), text_(std::move(text))

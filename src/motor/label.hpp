@@ -96,6 +96,8 @@ public:
     Vec2 line_position(int i) const;
 
     Vec2 minimum_size() const override;
+    // A wrapping label's height follows its width.
+    void set_size(Vec2 s) override;
 
 private:
     void changed();

@@ -344,6 +344,15 @@ Vec2 RichTextLabel::minimum_size() const
     return {0.0, content_height()};
 }
 
+void RichTextLabel::set_size(Vec2 s)
+{
+    double old_width = size_.x;
+    Control::set_size(s);
+    if (fit_content_ && size_.x != old_width)
+        notify_minimum_size_changed();
+    set_scroll(scroll_);
+}
+
 void RichTextLabel::gui_input(InputEvent& e)
 {
     if (e.kind == InputKind::MouseWheel && max_scroll() > 0) {

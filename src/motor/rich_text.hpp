@@ -87,6 +87,8 @@ public:
     double content_height() const;
 
     Vec2 minimum_size() const override;
+    // The content's height follows the width.
+    void set_size(Vec2 s) override;
     void gui_input(InputEvent& e) override;
 
 private:
