@@ -35,6 +35,27 @@ double FallbackTextMeasurer::line_height(int font_size) const
     return 1.2 * font_size;
 }
 
+Vec2 TextEngineMeasurer::measure(std::string_view line, int font_size, TextDirection direction) const
+{
+    ShapedLinePtr l = engine_->shape(line, font_size, direction);
+    return {l->width, l->height()};
+}
+
+double TextEngineMeasurer::line_height(int font_size) const
+{
+    double h = engine_->shape("", font_size, TextDirection::Auto)->height();
+    // Without any font the engine knows no metrics: keep layout sane with the fallback's height.
+    return h > 0 ? h : fallback_measurer.line_height(font_size);
+}
+
+std::vector<std::string> TextEngineMeasurer::wrap(std::string_view text, int font_size, double width,
+                                                  TextDirection direction) const
+{
+    if (width <= 0)
+        return split_lines(text);
+    return engine_->wrap(text, font_size, width, direction);
+}
+
 std::vector<std::string> TextMeasurer::wrap(std::string_view text, int font_size, double width,
                                             TextDirection direction) const
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "motor/math.hpp"
+#include "motor/text.hpp"
 
 #include <cstddef>
 #include <string>
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace motor {
-
-enum class TextDirection { Auto, LTR, RTL };
 
 class TextMeasurer
 {
@@ -33,6 +32,20 @@ class FallbackTextMeasurer final : public TextMeasurer
 public:
     Vec2 measure(std::string_view line, int font_size, TextDirection direction) const override;
     double line_height(int font_size) const override;
+};
+
+// Measures with the text engine's shaping and fonts (what the renderer draws with).
+class TextEngineMeasurer final : public TextMeasurer
+{
+public:
+    explicit TextEngineMeasurer(TextEngine& engine = TextEngine::shared()) : engine_(&engine) {}
+    Vec2 measure(std::string_view line, int font_size, TextDirection direction) const override;
+    double line_height(int font_size) const override;
+    std::vector<std::string> wrap(std::string_view text, int font_size, double width,
+                                  TextDirection direction) const override;
+
+private:
+    TextEngine* engine_;
 };
 
 // The measurer layout uses: the one set last, or the fallback. The caller keeps a set measurer alive and

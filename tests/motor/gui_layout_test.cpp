@@ -245,3 +245,18 @@ TEST(GuiLayout, TextureStretchModes)
         EXPECT_EQ(r.source_rect(), c.source) << static_cast<int>(c.mode);
     }
 }
+
+TEST(GuiLayout, LabelsMeasureWithTheTextEngineWhenSet)
+{
+    TextEngineMeasurer engine_measurer;
+    set_text_measurer(&engine_measurer);
+    Label l("L", "Kale kapısı açıldı");
+    l.set_font_size(24);
+    Vec2 shaped = TextEngine::shared().measure("Kale kapısı açıldı", 24);
+    Vec2 m = l.minimum_size();
+    set_text_measurer(nullptr);
+    EXPECT_DOUBLE_EQ(m.x, shaped.x);
+    EXPECT_DOUBLE_EQ(m.y, engine_measurer.line_height(24));
+    EXPECT_GT(m.y, 0.0);
+    EXPECT_EQ(l.minimum_size(), Vec2(0.6 * 24 * 18, 1.2 * 24)) << "back on the fallback";
+}
