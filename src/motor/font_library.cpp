@@ -1,5 +1,6 @@
 // The font library: font files read once, per-size HarfBuzz/FreeType objects, coverage, metrics, glyph
 // bitmaps.
+#include "motor/console.hpp"
 #include "motor/text.hpp"
 #include "motor/text_detail.hpp"
 
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -63,11 +63,6 @@ std::uint64_t glyph_key(FontFace face, int size, std::uint32_t glyph, int phase)
 {
     return (static_cast<std::uint64_t>(glyph) << 24) | (static_cast<std::uint64_t>(size & 0xFFFF) << 8) |
            (static_cast<std::uint64_t>(phase & 3) << 4) | static_cast<std::uint64_t>(face);
-}
-
-void console(const std::string& line)
-{
-    std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 } // namespace
@@ -120,14 +115,14 @@ struct FontLibrary::Impl
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             last_error = "Yazı tipi dosyası bulunamadı: " + path;
-            console(last_error);
+            console_error(last_error);
             return false;
         }
         f.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         FT_Error err = FT_New_Memory_Face(ft, f.bytes.data(), static_cast<FT_Long>(f.bytes.size()), 0, &f.ft);
         if (err || !f.ft) {
             last_error = "Yazı tipi okunamadı: " + path + " (FreeType hata kodu " + std::to_string(err) + ")";
-            console(last_error);
+            console_error(last_error);
             f.ft = nullptr;
             f.bytes.clear();
             return false;
@@ -145,7 +140,7 @@ struct FontLibrary::Impl
         if (!f.scalable) {
             if (f.ft->num_fixed_sizes < 1 || FT_Select_Size(f.ft, 0) != 0) {
                 last_error = "Yazı tipinde çizilebilir boyut yok: " + path;
-                console(last_error);
+                console_error(last_error);
                 unload(f);
                 return false;
             }
@@ -209,7 +204,7 @@ FontLibrary::FontLibrary() : impl_(std::make_unique<Impl>())
     if (FT_Init_FreeType(&impl_->ft) != 0) {
         impl_->ft = nullptr;
         impl_->last_error = "FreeType başlatılamadı; metinler çizilemeyecek";
-        console(impl_->last_error);
+        console_error(impl_->last_error);
     }
     impl_->buffer = hb_buffer_create();
     // The fallback fonts take the default font's line height: Arabic and Chinese fonts are much taller.

@@ -1,5 +1,6 @@
 // Tests of the text engine: fallback fonts, shaping and bidi order, metrics, wrapping, fitting, drawing,
 // errors.
+#include "motor/console.hpp"
 #include "motor/text.hpp"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,17 @@ TEST(Text, ShapedLinesAreCachedUntilCleared)
     EXPECT_DOUBLE_EQ(b->width, a->width);
 }
 
+TEST(Text, MeasurerInterfaceAnswersFromTheEngine)
+{
+    const TextMeasurer& m = engine().measurer();
+    ShapedLinePtr line = engine().shape("المستوى 12", 22);
+    EXPECT_EQ(m.measure("المستوى 12", 22, TextDirection::Auto), Vec2(line->width, line->height()));
+    EXPECT_DOUBLE_EQ(m.line_height(22), engine().shape("Seviye", 22)->height());
+    const std::string text = "这是一个很长的中文句子，需要换行显示。";
+    EXPECT_EQ(m.wrap(text, 20, 90, TextDirection::Auto), engine().wrap(text, 20, 90));
+    EXPECT_EQ(m.wrap("a\n\nb\n", 20, 90, TextDirection::Auto), (std::vector<std::string>{"a", "", "b", ""}));
+}
+
 TEST(Text, OddInputShapesWithoutTrouble)
 {
     EXPECT_DOUBLE_EQ(engine().shape("", 20)->width, 0.0);
@@ -357,10 +369,11 @@ TEST(Text, MissingFontFilesGiveAnErrorNotACrash)
     fs::create_directories(dir / "diller" / "fontlar");
     TextEngine local;
     local.fonts().set_resource_dir(dir.string());
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(local.fonts().load());
-    std::string console = testing::internal::GetCapturedStderr();
-    EXPECT_NE(console.find("Yazı tipi dosyası bulunamadı"), std::string::npos) << console;
+    {
+        ConsoleCapture console;
+        EXPECT_FALSE(local.fonts().load());
+        EXPECT_TRUE(console.contains("Yazı tipi dosyası bulunamadı"));
+    }
     EXPECT_NE(local.fonts().last_error().find("NotoColorEmoji.ttf"), std::string::npos);
     EXPECT_TRUE(local.fonts().order().empty());
     EXPECT_DOUBLE_EQ(local.shape("Merhaba", 20)->width, 0.0);
@@ -372,10 +385,11 @@ TEST(Text, MissingFontFilesGiveAnErrorNotACrash)
                   dir / "diller" / "fontlar" / "NotoSans.ttf");
     std::ofstream(dir / "diller" / "fontlar" / "NotoSansSC.ttf") << "not a font";
     local.fonts().set_resource_dir(dir.string());
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(local.fonts().load());
-    console = testing::internal::GetCapturedStderr();
-    EXPECT_NE(console.find("Yazı tipi okunamadı"), std::string::npos) << console;
+    {
+        ConsoleCapture console;
+        EXPECT_FALSE(local.fonts().load());
+        EXPECT_TRUE(console.contains("Yazı tipi okunamadı"));
+    }
     EXPECT_TRUE(local.fonts().is_loaded(FontFace::Latin));
     ShapedLinePtr chinese = local.shape("中文", 20);
     ASSERT_EQ(chinese->runs.size(), 1u);
