@@ -163,7 +163,8 @@ private:
 class OptionButton;
 
 // The list an OptionButton opens: a full-canvas catcher (a press outside the list closes it) holding one
-// button per item. Made and freed by the OptionButton.
+// button per item. Made and freed by the OptionButton, which puts it under the tree's root (so nothing on
+// its screen clips or covers it) and frees it when it leaves the tree itself.
 class OptionPopup : public Control
 {
 public:
@@ -185,6 +186,7 @@ class OptionButton : public Button
 {
 public:
     explicit OptionButton(std::string name = "OptionButton");
+    ~OptionButton() override;
 
     struct Item
     {
@@ -224,6 +226,7 @@ public:
 
 protected:
     void on_pressed() override;
+    void _exit_tree() override;
 
 private:
     friend class OptionPopup;

@@ -3,6 +3,7 @@
 
 #include "motor/basic_controls.hpp"
 #include "motor/input_event.hpp"
+#include "motor/scene_tree.hpp"
 
 #include <algorithm>
 
@@ -76,6 +77,16 @@ OptionButton::OptionButton(std::string name) : Button(std::move(name))
     popup_style_.with_border(1.0, Color(0.5f, 0.5f, 0.55f, 1.0f));
 }
 
+OptionButton::~OptionButton()
+{
+    hide_popup();
+}
+
+void OptionButton::_exit_tree()
+{
+    hide_popup();
+}
+
 void OptionButton::add_item(std::string text, int id)
 {
     items_.push_back(Item{std::move(text), id < 0 ? item_count() : id, false});
@@ -128,7 +139,8 @@ void OptionButton::show_popup()
         return;
     auto p = std::make_unique<OptionPopup>(this);
     popup_ = Weak<OptionPopup>(p.get());
-    add_child(std::move(p));
+    Node* host = tree() ? tree()->root() : this;
+    host->add_child(std::move(p));
 }
 
 void OptionButton::hide_popup()

@@ -224,6 +224,17 @@ TEST_F(ControlsFixture, OptionButtonOpensAListAndEmitsTheChoice)
     EXPECT_FALSE(o->is_popup_open());
     o->select(0);
     EXPECT_EQ(chosen, (std::vector<int>{1})) << "select() from code emits nothing";
+
+    // The list goes with its button, and so does the screen change that frees it.
+    o->show_popup();
+    EXPECT_NE(tree.root()->find_child("OptionPopup", false), nullptr);
+    o->free();
+    EXPECT_EQ(tree.root()->find_child("OptionPopup", false), nullptr);
+    auto* again = scene->add<OptionButton>("DIL2");
+    again->add_item("a");
+    again->show_popup();
+    tree.set_current_scene(nullptr);
+    EXPECT_EQ(tree.root()->find_child("OptionPopup", false), nullptr);
 }
 
 TEST_F(ControlsFixture, DropDownListRisesAboveClippingAndLaterControls)
