@@ -202,35 +202,7 @@ struct TextEngine::Caches
     std::vector<td::RunGlyph> run_glyphs;
 };
 
-namespace {
-
-class EngineMeasurer final : public TextMeasurer
-{
-public:
-    explicit EngineMeasurer(TextEngine& engine) : engine_(engine) {}
-
-    Vec2 measure(std::string_view line, int font_size, TextDirection direction) const override
-    {
-        ShapedLinePtr shaped = engine_.shape(line, font_size, direction);
-        return {shaped->width, shaped->height()};
-    }
-    double line_height(int font_size) const override { return engine_.shape({}, font_size)->height(); }
-    std::vector<std::string> wrap(std::string_view text, int font_size, double width,
-                                  TextDirection direction) const override
-    {
-        return engine_.wrap(text, font_size, width, direction);
-    }
-
-private:
-    TextEngine& engine_;
-};
-
-} // namespace
-
-TextEngine::TextEngine()
-    : caches_(std::make_unique<Caches>()), measurer_(std::make_unique<EngineMeasurer>(*this))
-{
-}
+TextEngine::TextEngine() : caches_(std::make_unique<Caches>()) {}
 TextEngine::~TextEngine() = default;
 
 TextEngine& TextEngine::shared()

@@ -4,7 +4,6 @@
 
 #include "motor/image.hpp"
 #include "motor/math.hpp"
-#include "motor/text_measurer.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +15,7 @@
 
 namespace motor {
 
+enum class TextDirection : std::uint8_t { Auto, LTR, RTL };
 enum class TextAlign : std::uint8_t { Left, Center, Right };
 
 // The faces of the fallback chain, listed in their default order.
@@ -177,10 +177,6 @@ public:
     static TextEngine& shared();
 
     FontLibrary& fonts() { return fonts_; }
-    // This engine behind the measuring interface GUI layout uses; the program installs it at start-up with
-    // set_text_measurer(&TextEngine::shared().measurer()). Its line_height(size) is the height of a line in
-    // the first font; a line that uses a taller fallback font reports that in measure().
-    const TextMeasurer& measurer() const { return *measurer_; }
 
     // One line of text; line breaks in it take no room. The result is cached and shared.
     ShapedLinePtr shape(std::string_view text, int size, TextDirection direction = TextDirection::Auto);
@@ -229,7 +225,6 @@ private:
 
     FontLibrary fonts_;
     std::unique_ptr<Caches> caches_;
-    std::unique_ptr<TextMeasurer> measurer_;
 };
 
 } // namespace motor

@@ -2,6 +2,7 @@
 // errors.
 #include "motor/console.hpp"
 #include "motor/text.hpp"
+#include "motor/text_measurer.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -188,7 +189,7 @@ TEST(Text, ShapedLinesAreCachedUntilCleared)
 
 TEST(Text, MeasurerInterfaceAnswersFromTheEngine)
 {
-    const TextMeasurer& m = engine().measurer();
+    const TextEngineMeasurer m(engine());
     ShapedLinePtr line = engine().shape("المستوى 12", 22);
     EXPECT_EQ(m.measure("المستوى 12", 22, TextDirection::Auto), Vec2(line->width, line->height()));
     EXPECT_DOUBLE_EQ(m.line_height(22), engine().shape("Seviye", 22)->height());
