@@ -1,0 +1,250 @@
+// The language service: start language, switching, translation, formatted and composed texts, bad catalogues.
+#include "dil_ortami.hpp"
+#include "motor/console.hpp"
+#include "yerellestirme/DilArayuzu.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using dil_test::DilOrtami;
+using dil_test::OrtamDegiskeni;
+using oyun::Dil;
+
+const std::string LRI = "\u2066", PDI = "\u2069";
+
+TEST(DilDestegi, StartLanguageComesFromTheProfileElseTheDevice)
+{
+    struct Durum
+    {
+        const char* profil; // nullptr: no profile file
+        const char* lang;
+        const char* lc_all;
+        const char* beklenen;
+    };
+    const Durum durumlar[] = {
+        {R"({"profil_secili_dil": "العربية"})", "tr_TR.UTF-8", nullptr, "ar"},
+        {R"({"profil_secili_dil": "English", "surum": 3})", "ar_EG.UTF-8", nullptr, "en"},
+        {R"({"profil_secili_dil": ""})", "ar_EG.UTF-8", nullptr, "ar"},
+        {"{bozuk", "zh_TW.UTF-8", nullptr, "zh_CN"},
+        {R"(["profil_secili_dil"])", "tr_TR.UTF-8", nullptr, "tr"},
+        {nullptr, "de_DE.UTF-8", nullptr, "en"},
+        {nullptr, "C.UTF-8", nullptr, "en"},
+        {nullptr, "tr_TR.UTF-8", "ar_SA.UTF-8", "ar"},
+        {nullptr, nullptr, nullptr, "en"},
+    };
+    for (const auto& d : durumlar) {
+        DilOrtami ortam(dil_test::ORNEK_KATALOG, d.lang);
+        OrtamDegiskeni lc_all("LC_ALL", d.lc_all);
+        if (d.profil)
+            ortam.profil_yaz(d.profil);
+        motor::SceneTree agac;
+        oyun::DilDestegi* s = ortam.servis_kur(agac);
+        EXPECT_EQ(s->etkin_dil(), d.beklenen)
+            << (d.profil ? d.profil : "-") << " / " << (d.lang ? d.lang : "-");
+    }
+}
+
+TEST(DilDestegi, SwitchNormalisesTheChoiceAndReturnsItsName)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    oyun::DilDestegi* s = ortam.servis_kur(agac);
+    struct Durum
+    {
+        const char* secim;
+        const char* kod;
+        const char* ad;
+    };
+    const Durum durumlar[] = {
+        {"简体中文", "zh_CN", "简体中文"},
+        {"zh", "zh_CN", "简体中文"},
+        {"zh_TW", "zh_CN", "简体中文"},
+        {"Deutsch", "en", "English"},
+        {"English", "en", "English"},
+        {"ar", "ar", "العربية"},
+        {"العربية", "ar", "العربية"},
+        {"en_US", "tr", "Türkçe"},
+        {"fr", "tr", "Türkçe"},
+        {"", "tr", "Türkçe"},
+        {"en", "en", "English"},
+        {"Türkçe", "tr", "Türkçe"},
+    };
+    for (const auto& d : durumlar) {
+        EXPECT_EQ(Dil::dil_sec(d.secim), d.ad) << d.secim;
+        EXPECT_EQ(s->etkin_dil(), d.kod) << d.secim;
+        EXPECT_EQ(Dil::etkin_dil_adi(), d.ad) << d.secim;
+        EXPECT_EQ(Dil::sagdan_sola_mi(), std::string(d.kod) == "ar") << d.secim;
+    }
+}
+
+TEST(DilDestegi, TranslatesExactSourcesWithTurkishFallbackAndLastDuplicateWinning)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    ortam.servis_kur(agac);
+    Dil::dil_sec("English");
+    EXPECT_EQ(Dil::cevir("DEVAM"), "CONTINUE");
+    EXPECT_EQ(Dil::cevir("Çift"), "Second");
+    EXPECT_EQ(Dil::cevir("Sadece Türkçe 3/4"), "Sadece Türkçe 3/4");
+    EXPECT_EQ(Dil::cevir("Katalogda yok"), "Katalogda yok");
+    EXPECT_EQ(Dil::cevir("DEVAM "), "DEVAM ");
+    // A translation is not a source text, so translating twice changes nothing.
+    EXPECT_EQ(Dil::cevir(Dil::cevir("DEVAM")), "CONTINUE");
+    EXPECT_EQ(Dil::irk_adi("ork"), "ORC");
+    EXPECT_EQ(Dil::birlik_adi("okcu"), "Ottoman Archer");
+    EXPECT_EQ(Dil::birlik_adi("bilinmeyen_birlik"), "bilinmeyen_birlik");
+    EXPECT_EQ(Dil::durum_adi("ORK"), "ORC");
+
+    Dil::dil_sec("简体中文");
+    EXPECT_EQ(Dil::cevir("DEVAM"), "继续");
+    EXPECT_EQ(Dil::cevir("Çift"), "Çift");
+    Dil::dil_sec("Türkçe");
+    EXPECT_EQ(Dil::cevir("Çift"), "Çift");
+    EXPECT_EQ(Dil::cevir("DEVAM"), "DEVAM");
+}
+
+TEST(DilDestegi, ArabicIsolatesRatiosOnceEvenInUntranslatedTexts)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    ortam.servis_kur(agac);
+    Dil::dil_sec("ar");
+    const std::string bir = Dil::cevir("Zafer 3 / 5");
+    EXPECT_EQ(bir, "Zafer " + LRI + "3 / 5" + PDI);
+    EXPECT_EQ(Dil::cevir(bir), bir);
+    EXPECT_EQ(Dil::cevir("Sadece Türkçe 3/4"), "Sadece Türkçe " + LRI + "3/4" + PDI);
+    EXPECT_EQ(Dil::cevir("DEVAM"), "متابعة");
+    Dil::dil_sec("en");
+    EXPECT_EQ(Dil::cevir("Zafer 3 / 5"), "Zafer 3 / 5");
+}
+
+TEST(DilDestegi, FormattedTextsAreTranslatedThroughTheirPatterns)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    oyun::DilDestegi* s = ortam.servis_kur(agac);
+    // "%s • %d üye" leaves too little fixed text for a pattern.
+    ASSERT_EQ(s->_bicimli_metinler().size(), 3u);
+    EXPECT_EQ(s->_bicimli_metinler()[0].anahtar, "hak");
+
+    Dil::dil_sec("tr");
+    EXPECT_EQ(Dil::bicimli_cevir("Kalan günlük hak: 3"), "Kalan günlük hak: 3");
+    Dil::dil_sec("en");
+    EXPECT_EQ(Dil::bicimli_cevir("Kalan günlük hak: 3"), "Daily rights left: 3");
+    EXPECT_EQ(Dil::bicimli_cevir("Kurtlar klanı seviye 12 oldu"), "Clan Kurtlar reached level 12");
+    EXPECT_EQ(Dil::bicimli_cevir("Kurtlar • 5 üye"), "Kurtlar • 5 üye");
+    EXPECT_EQ(Dil::bicimli_cevir("DEVAM"), "CONTINUE");
+    EXPECT_EQ(Dil::bicimli_cevir("Kalan günlük hak: üç"), "Kalan günlük hak: üç");
+    // A value that looks like a placeholder is put in as text.
+    EXPECT_EQ(Dil::bicimli_cevir("%n%s klanı seviye 1 oldu"), "Clan %n%s reached level 1");
+    Dil::dil_sec("zh_CN");
+    EXPECT_EQ(Dil::bicimli_cevir("Kalan günlük hak: 7"), "Kalan günlük hak: 7");
+    // In Arabic the pattern translation is not wrapped like cevir's result.
+    Dil::dil_sec("ar");
+    EXPECT_EQ(Dil::bicimli_cevir("Kalan günlük hak: 2"), "الحقوق اليومية المتبقية: 2");
+}
+
+TEST(DilDestegi, ComposedMessagesAreTranslatedLineByLine)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    ortam.servis_kur(agac);
+    const std::string mesaj = "Kalan günlük hak: 2\nOyuncu Ali klana katıldı.\nZaten kayıtlısın: Kale 3\n"
+                              "İyiyim :) Askerlerimi hazırlıyorum. Benim tarzım: Saldırgan\nbilinmeyen satır";
+    EXPECT_EQ(Dil::sistem_metni_cevir(mesaj), mesaj);
+    Dil::dil_sec("en");
+    EXPECT_EQ(Dil::sistem_metni_cevir(mesaj), "Daily rights left: 2\nPlayer Ali joined the clan.\n"
+                                              "Already registered: Kale 3\nI'm fine :) My style: Aggressive\n"
+                                              "bilinmeyen satır");
+    // A whole message that matches is translated at once.
+    EXPECT_EQ(Dil::sistem_metni_cevir("Oyuncu Ali\nVeli klana katıldı.\n"),
+              "Player Ali\nVeli joined the clan.\n");
+}
+
+// What a screen does with its own labels: it redraws them when told that the language changed.
+struct Ekran : motor::Node
+{
+    std::string yazi = Dil::cevir("DEVAM");
+    int yenileme = 0;
+    void _dili_yenile()
+    {
+        ++yenileme;
+        yazi = Dil::cevir("DEVAM");
+    }
+};
+
+TEST(DilDestegi, SwitchNoticeReachesEachSubscriberOncePerSwitch)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    ortam.servis_kur(agac);
+    Ekran* ekran = static_cast<Ekran*>(agac.root()->add_child(std::make_unique<Ekran>()));
+    EXPECT_EQ(ekran->yazi, "DEVAM");
+    Dil::degisime_baglan(ekran, &Ekran::_dili_yenile);
+    Dil::degisime_baglan(ekran, &Ekran::_dili_yenile);
+    EXPECT_EQ(Dil::dil_sec("English"), "English");
+    EXPECT_EQ(ekran->yenileme, 1);
+    EXPECT_EQ(ekran->yazi, "CONTINUE");
+    Dil::dil_sec("zh_CN");
+    EXPECT_EQ(ekran->yenileme, 2);
+    EXPECT_EQ(ekran->yazi, "继续");
+    // A freed subscriber is simply not called.
+    ekran->free();
+    EXPECT_EQ(Dil::dil_sec("tr"), "Türkçe");
+}
+
+TEST(DilDestegi, MissingOrBrokenCatalogueLeavesTurkishWithAConsoleLine)
+{
+    DilOrtami ortam;
+    ortam.dosya_yaz("bozuk.json", "{\"devam\": {\"tr\": \"DEVAM\", ");
+    ortam.dosya_yaz("dizi.json", R"([{"tr": "DEVAM", "en": "CONTINUE"}])");
+    struct Durum
+    {
+        std::string dosya;
+        const char* satir;
+    };
+    const Durum durumlar[] = {
+        {ortam.yol("yok.json"), "Metin kataloğu bulunamadı"},
+        {ortam.yol("bozuk.json"), "Metin kataloğu okunamadı"},
+        {ortam.yol("dizi.json"), "bir JSON nesnesi değil"},
+    };
+    for (const auto& d : durumlar) {
+        motor::ConsoleCapture konsol;
+        motor::SceneTree agac;
+        oyun::DilDestegi* s = ortam.servis_kur(agac, d.dosya);
+        EXPECT_TRUE(konsol.contains(d.satir)) << d.dosya;
+        EXPECT_TRUE(konsol.contains(d.dosya)) << d.dosya;
+        EXPECT_TRUE(s->katalog().empty());
+        EXPECT_EQ(Dil::dil_sec("English"), "English");
+        EXPECT_EQ(Dil::cevir("DEVAM"), "DEVAM");
+        EXPECT_EQ(Dil::bicimli_cevir("Kalan günlük hak: 3"), "Kalan günlük hak: 3");
+    }
+}
+
+TEST(DilDestegi, BadEntriesAreSkippedOneByOne)
+{
+    DilOrtami ortam(R"({
+        "iyi": {"tr": "DEVAM", "en": "CONTINUE"},
+        "nesne_degil": "DEVAM",
+        "tr_yok": {"en": "ORPHAN"},
+        "tr_sayi": {"tr": 5, "en": "FIVE"},
+        "en_sayi": {"tr": "GERİ", "en": 7, "ar": "رجوع"},
+        "bicimli": {"tr": ["Kalan günlük hak: %d"], "en": "Daily rights left: %d"}
+    })");
+    motor::ConsoleCapture konsol;
+    motor::SceneTree agac;
+    oyun::DilDestegi* s = ortam.servis_kur(agac);
+    for (const char* girdi : {"\"nesne_degil\"", "\"tr_yok\"", "\"tr_sayi\"", "\"en_sayi\"", "\"bicimli\""})
+        EXPECT_TRUE(konsol.contains(girdi)) << girdi;
+    EXPECT_FALSE(konsol.contains("\"iyi\""));
+    EXPECT_TRUE(s->_bicimli_metinler().empty());
+    Dil::dil_sec("en");
+    EXPECT_EQ(Dil::cevir("DEVAM"), "CONTINUE");
+    EXPECT_EQ(Dil::cevir("GERİ"), "GERİ");
+    EXPECT_EQ(Dil::cevir("ORPHAN"), "ORPHAN");
+    Dil::dil_sec("ar");
+    EXPECT_EQ(Dil::cevir("GERİ"), "رجوع");
+}
+
+} // namespace
