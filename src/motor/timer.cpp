@@ -69,20 +69,7 @@ TimerService::~TimerService()
 
 void TimerService::add(TimerClient* c, std::int64_t deadline_ns, const Object* owner)
 {
-    // Cancelled slots are only blanked; squeeze them out when they dominate (never during a pass, which walks
-    // slots by index).
-    if (!in_pass_ && slots_.size() >= 32 && slots_.size() >= 2 * active_count_) {
-        std::size_t w = 0;
-        for (std::size_t r = 0; r < slots_.size(); ++r) {
-            if (!slots_[r].client)
-                continue;
-            if (w != r)
-                slots_[w] = std::move(slots_[r]);
-            slots_[w].client->slot_ = w;
-            ++w;
-        }
-        slots_.resize(w);
-    }
+    compact();
     Slot s;
     s.client = c;
     s.deadline_ns = deadline_ns;
@@ -94,6 +81,24 @@ void TimerService::add(TimerClient* c, std::int64_t deadline_ns, const Object* o
     c->deadline_ns_ = deadline_ns;
     slots_.push_back(std::move(s));
     ++active_count_;
+}
+
+void TimerService::compact()
+{
+    // Fired and cancelled slots are only blanked; squeeze them out when they dominate (never during a pass,
+    // which walks slots by index).
+    if (in_pass_ || slots_.size() < 32 || slots_.size() < 2 * active_count_)
+        return;
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < slots_.size(); ++r) {
+        if (!slots_[r].client)
+            continue;
+        if (w != r)
+            slots_[w] = std::move(slots_[r]);
+        slots_[w].client->slot_ = w;
+        ++w;
+    }
+    slots_.resize(w);
 }
 
 void TimerService::remove(TimerClient* c)
@@ -111,7 +116,8 @@ void TimerService::process(double)
         return;
     in_pass_ = true;
     const std::int64_t now = now_ns();
-    std::vector<std::size_t> due;
+    std::vector<std::size_t>& due = due_;
+    due.clear();
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         Slot& s = slots_[i];
         if (!s.client)
@@ -141,6 +147,7 @@ void TimerService::process(double)
             c->on_timeout();
     }
     in_pass_ = false;
+    compact();
 }
 
 } // namespace detail

@@ -69,6 +69,7 @@ private:
     friend class TimerClient;
     void add(TimerClient* c, std::int64_t deadline_ns, const Object* owner);
     void remove(TimerClient* c);
+    void compact();
 
     struct Slot
     {
@@ -79,6 +80,7 @@ private:
     };
     SceneTree& tree_;
     std::vector<Slot> slots_;
+    std::vector<std::size_t> due_; // kept between passes to spare an allocation a frame
     std::size_t active_count_ = 0;
     std::uint64_t next_order_ = 1;
     bool in_pass_ = false;
