@@ -1,6 +1,7 @@
 // GUI input routing: picking in draw order, filters, clipping, hover, capture, focus and unhandled input.
 #include "motor/controls.hpp"
 #include "motor/gui_test_helpers.hpp"
+#include "motor/sdl_input.hpp"
 
 #include <gtest/gtest.h>
 
@@ -238,4 +239,29 @@ TEST_F(GuiFixture, HandlersMayFreeAnythingDuringRouting)
     EXPECT_TRUE(log.empty()) << "the freed top control's virtual and the freed control below never ran";
     release({50, 50});
     gui().dispatch(InputEvent::mouse_motion({51, 50}));
+}
+
+TEST(InputTranslator, MapsWindowPointsAndNumbersFingers)
+{
+    InputTranslator t;
+    // A 3200 x 2000 window: the canvas is scaled by 2 with bars of 100 above and below.
+    t.set_window({3200, 2000}, Letterbox::fit({3200, 2000}));
+    InputEvent m = t.mouse_motion({200, 300}, {20, -10}, MOUSE_MASK_LEFT);
+    EXPECT_EQ(m.position, Vec2(100, 100));
+    EXPECT_EQ(m.relative, Vec2(10, -5));
+    EXPECT_EQ(t.mouse_wheel({0, 1}).position, Vec2(100, 100)) << "the wheel acts where the mouse is";
+    EXPECT_TRUE(t.mouse_button({200, 300}, MouseButton::Left, true, 2).double_click);
+
+    // Fingers get the smallest free index, whatever SDL's ids are.
+    InputEvent a = t.finger_down(9001, {0.5, 0.5});
+    EXPECT_EQ(a.finger, 0);
+    EXPECT_EQ(a.position, Vec2(800, 450));
+    EXPECT_EQ(t.finger_down(77, {0.25, 0.5}).finger, 1);
+    EXPECT_EQ(t.finger_up(9001, {0.5, 0.5}).finger, 0);
+    EXPECT_EQ(t.finger_down(5, {0.5, 0.5}).finger, 0);
+    InputEvent d = t.finger_motion(77, {0.25, 0.55}, {0.0, 0.05});
+    EXPECT_EQ(d.kind, InputKind::Drag);
+    EXPECT_EQ(d.finger, 1);
+    EXPECT_DOUBLE_EQ(d.relative.y, 50.0);
+    EXPECT_EQ(t.translate(nullptr), std::nullopt);
 }
