@@ -396,3 +396,24 @@ TEST(Task, TaskDestroyedFromASignalHandlerWhileItsFrameEmitsIsDeferred)
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(detail::orphan_count(), 0u);
 }
+
+TEST(Task, FramesOutlivingTheirTreeAreNeverResumedAndDestroyCleanly)
+{
+    // Declared before the tree, so destroyed after it: their waiters must not reach the dead tree's services.
+    int count = 0, destroyed = 0;
+    Task<void> waiting, framing;
+    {
+        SceneTree tree;
+        waiting = wait_then_count(tree.root(), 1.0, count, &destroyed);
+        auto on_frame = [](SceneTree& t, int& c, int* d) -> Task<void> {
+            Probe p(d);
+            co_await next_frame(t);
+            ++c;
+        };
+        framing = on_frame(tree, count, &destroyed);
+    }
+    EXPECT_EQ(count, 0);
+    waiting.reset();
+    framing.reset();
+    EXPECT_EQ(destroyed, 2);
+}
