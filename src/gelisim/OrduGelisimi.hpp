@@ -1,0 +1,33 @@
+// Army progression module: shards, souls and stars of the race units.
+#pragma once
+
+#include "duzen_modulu.hpp"
+#include "motor/controls.hpp"
+#include "motor/variant.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace oyun {
+
+class OrduGelisimi : public DuzenModulu
+{
+public:
+    static constexpr std::string_view KIMLIK = "gelisim/OrduGelisimi";
+
+    explicit OrduGelisimi(Zarvenik& oyun) : DuzenModulu(oyun) {}
+
+    motor::Dictionary _varsayilan_asker_gelisimi_al(int asker_indexi);
+    void _asker_gelisimlerini_hazirla(const motor::Dictionary& kayitli_gelisimler = {});
+    int _asker_listesindeki_indexi_al(const std::string& asker_turu);
+    bool _asker_komutan_mi(const std::string& asker_turu);
+    int _asker_yildizi_al(const std::string& asker_turu);
+    bool _asker_acik_mi(const std::string& asker_turu);
+    bool _ortak_parcayi_askere_aktar(const std::string& asker_turu, bool tumunu_aktar = false);
+    bool _ortak_parcayi_askere_miktarli_aktar(const std::string& asker_turu, int istenen_miktar);
+    bool _asker_parcalarini_ruha_cevir(const std::string& asker_turu);
+    int _siradaki_yildiz_ruh_maliyeti_al(int mevcut_yildiz);
+    bool _asker_yildizini_yukselt(const std::string& asker_turu);
+};
+
+} // namespace oyun

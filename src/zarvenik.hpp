@@ -1,0 +1,537 @@
+// The battle scene Zarvenik: the running game's fields, module lookup and the forwarders to the nine modules.
+#pragma once
+
+#include "motor/audio.hpp"
+#include "motor/controls.hpp"
+#include "motor/rng.hpp"
+#include "motor/variant.hpp"
+#include "zarvenik_tablolar.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace oyun {
+
+// The soldier record of the battle's hot path; a typed struct that the battle engine defines.
+struct Asker;
+
+class DilArayuzu;
+class CokOyunculuTestServisi;
+class SavasOdulServisi;
+class KaleTurnuvaServisi;
+
+class DuzenModulu;
+class AskerOzellikleri;
+class OrduGelisimi;
+class OdulKurallari;
+class TeknolojiKurallari;
+class ProfilKaydi;
+class GirisVeProfilMenuleri;
+class OrduMenuleri;
+class SeferMenuleri;
+class GelisimMenuleri;
+
+// Default values that need more than one expression.
+motor::Dictionary varsayilan_oyuncu_teknolojileri();
+motor::Dictionary varsayilan_klan_teknolojileri();
+motor::Dictionary varsayilan_yerel_mesaj_gecmisi();
+std::string varsayilan_profil_yolu();
+
+// ---- Field lists ----
+// Every field that can be read by name is declared once here, with its type and default; the class declares
+// them from these lists and the by-name table is built from the same lists, so the two cannot drift.
+// Profile-held fields: P(type, name, default, key in the profile file).
+// Other fields: A(type, name, default, access); access SAVAS = outside battle data (the online battle copy)
+// may set it, OKUNUR = read by name only (paths, mode flags and turn bookkeeping that no outside data sets).
+// A default with a comma inside is wrapped in parentheses.
+
+#define ZARVENIK_PROFIL_ALANLARI(P)                                                                          \
+    P(std::string, aktif_oyuncu_irki, {}, "aktif_oyuncu_irki")                                               \
+    P(std::string, profil_avatar_askeri, {}, "profil_avatar_askeri")                                         \
+    P(std::string, profil_secili_dil, "Türkçe", "profil_secili_dil")                                         \
+    P(int, en_yuksek_acik_bolum, 1, "en_yuksek_acik_bolum")                                                  \
+    P(int, en_yuksek_tamamlanan_bolum, 0, "en_yuksek_tamamlanan_bolum")                                      \
+    P(int, en_yuksek_kazanilan_devriye, 0, "en_yuksek_kazanilan_devriye")                                    \
+    P(motor::Dictionary, asi_komutan_ilerlemeleri, {}, "asi_komutan_ilerlemeleri")                           \
+    P(std::int64_t, oyuncu_teknoloji_puani, 0, "oyuncu_teknoloji_puani")                                     \
+    P(std::int64_t, klan_bagis_puani, 0, "klan_bagis_puani")                                                 \
+    P(std::string, gunluk_hak_tarihi, {}, "gunluk_hak_tarihi")                                               \
+    P(int, gunluk_boss_zafer_sayisi, 0, "gunluk_boss_zafer_sayisi")                                          \
+    P(int, gunluk_devriye_zafer_sayisi, 0, "gunluk_devriye_zafer_sayisi")                                    \
+    P(int, gunluk_hikaye_tekrar_odul_sayisi, 0, "gunluk_hikaye_tekrar_odul_sayisi")                          \
+    P(int, gunluk_asi_deneme_sayisi, 0, "gunluk_asi_deneme_sayisi")                                          \
+    P(motor::Array, kizilkan_ilk_zaferler, {}, "kizilkan_ilk_zaferler")                                      \
+    P(motor::Dictionary, arena_siralama_kayitlari, {}, "arena_siralama_kayitlari")                           \
+    P(motor::Array, hikaye_ilk_odulu_alinan_bolumler, {}, "hikaye_ilk_odulu_alinan_bolumler")                \
+    P(std::int64_t, ortak_asker_parcasi, 0, "ortak_asker_parcasi")                                           \
+    P(std::int64_t, ortak_komutan_parcasi, 0, "ortak_komutan_parcasi")                                       \
+    P(motor::Dictionary, asker_gelisimleri, {}, "asker_gelisimleri")                                         \
+    P(motor::Array, odulu_alinan_kale_savaslari, {}, "odulu_alinan_kale_savaslari")                          \
+    P(motor::Dictionary, harita_kale_sahiplikleri, {}, "harita_kale_sahiplikleri")                           \
+    P(std::string, giris_odulu_son_giris_tarihi, {}, "giris_odulu_son_giris_tarihi")                         \
+    P(int, giris_odulu_gun_sayisi, 0, "giris_odulu_gun_sayisi")                                              \
+    P(motor::Array, giris_odulu_alinan_gunler, {}, "giris_odulu_alinan_gunler")                              \
+    P(std::string, giris_odulu_secilen_komutan, {}, "giris_odulu_secilen_komutan")                           \
+    P(bool, temel_egitim_goruldu, false, "temel_egitim_goruldu")                                             \
+    P(bool, ilk_savas_ipucu_goruldu, false, "ilk_savas_ipucu_goruldu")                                       \
+    P(motor::Dictionary, bekleyen_harita_kale_savasi, {}, "bekleyen_kale_savasi")                            \
+    P(motor::Dictionary, oyuncu_teknolojileri, varsayilan_oyuncu_teknolojileri(), "oyuncu_teknolojileri")    \
+    P(motor::Dictionary, klan_teknolojileri, varsayilan_klan_teknolojileri(), "klan_teknolojileri")
+
+// Presentation and audio: the values among the node references and players.
+#define ZARVENIK_SUNUM_ALANLARI(A)                                                                           \
+    A(bool, intro_aktif, true, OKUNUR)                                                                       \
+    A(int, efekt_oynatici_indeksi, 0, OKUNUR)                                                                \
+    A(motor::Dictionary, son_efekt_zamanlari, {}, OKUNUR)
+
+// Rebel and patrol battles.
+#define ZARVENIK_ASI_DEVRIYE_ALANLARI(A)                                                                     \
+    A(int, asi_elf_aurasi_yildizi, 0, SAVAS)                                                                 \
+    A(bool, osmanli_devriyesi_aktif, false, SAVAS)                                                           \
+    A(int, aktif_devriye_seviyesi, 1, SAVAS)
+
+// Battle state (the soldier list itself is typed and declared apart).
+#define ZARVENIK_SAVAS_DURUMU_ALANLARI(A)                                                                    \
+    A(int, aktif_savas_slot_sayisi, 2, SAVAS)                                                                \
+    A(int, bot_turu, 0, SAVAS)                                                                               \
+    A(bool, tur_isleniyor, false, OKUNUR)                                                                    \
+    A(bool, pvp_savasi_aktif, false, SAVAS)                                                                  \
+    A(int, bekleyen_pve_tur_sayisi, 0, OKUNUR)                                                               \
+    A(std::int64_t, aktif_tur_baslangic_ms, -1, OKUNUR)                                                      \
+    A(motor::Array, bot_dalga_kuyrugu, {}, SAVAS)                                                            \
+    A(bool, oyun_bitti, false, SAVAS)                                                                        \
+    A(int, ork_kale_cani, 50, SAVAS)                                                                         \
+    A(int, osmanli_portal_cani, 50, SAVAS)                                                                   \
+    A(motor::Dictionary, nekromansir_olum_sayaclari, (motor::Dictionary{{"kale", 0}, {"portal", 0}}), SAVAS) \
+    A(bool, nekromansir_olum_yagmuru_isleniyor, false, SAVAS)                                                \
+    A(bool, elf_aurasi_aktif, false, SAVAS)                                                                  \
+    A(int, elf_aurasi_yildizi, 0, SAVAS)                                                                     \
+    A(bool, boss_bolumu_aktif, false, SAVAS)                                                                 \
+    A(std::string, aktif_boss_turu, "kizilkan_azap", SAVAS)                                                  \
+    A(bool, kizilkan_sonucu_islendi, false, SAVAS)                                                           \
+    A(motor::Dictionary, karinca_slot_cikan_sayilari, {}, SAVAS)
+
+// Battle energy.
+#define ZARVENIK_ENERJI_ALANLARI(A)                                                                          \
+    A(int, max_enerji, 10, SAVAS)                                                                            \
+    A(int, mevcut_enerji, 10, SAVAS)                                                                         \
+    A(int, tur_basina_enerji_artisi, 2, SAVAS)                                                               \
+    A(int, temel_max_enerji, 10, SAVAS)                                                                      \
+    A(int, temel_baslangic_enerjisi, 5, SAVAS)                                                               \
+    A(int, temel_tur_basina_enerji_artisi, 2, SAVAS)                                                         \
+    A(int, savas_temel_max_enerji_kullanim_limiti, 25, SAVAS)                                                \
+    A(int, savas_max_enerji_kullanim_limiti, 25, SAVAS)                                                      \
+    A(int, savasta_kullanilan_enerji, 0, SAVAS)
+
+// Battle interface: the values among its node references.
+#define ZARVENIK_SAVAS_ARAYUZU_ALANLARI(A) A(double, tur_hatirlatma_suresi, 0.0, OKUNUR)
+
+// Input and deployment: the values among the touch and drag state.
+#define ZARVENIK_GIRDI_ALANLARI(A)                                                                           \
+    A(int, yerel_oyuncu_slotu, 1, SAVAS)                                                                     \
+    A(double, onceki_sikistirma_mesafesi, 0.0, OKUNUR)                                                       \
+    A(bool, coklu_dokunma_aktif, false, OKUNUR)                                                              \
+    A(motor::Dictionary, slota_secilecek_asker, {}, OKUNUR)                                                  \
+    A(std::string, secili_asker_turu, "ork_milisi", SAVAS)                                                   \
+    A(std::string, surukleme_adayi_asker_turu, {}, OKUNUR)                                                   \
+    A(bool, asker_surukleniyor, false, OKUNUR)                                                               \
+    A(bool, asker_tiklamasi_suruklemeden_engelli, false, OKUNUR)                                             \
+    A(int, vurgulanan_surukleme_slotu, 0, OKUNUR)
+
+// Profile store: the path is set only by code (the trial launcher), never by outside data.
+#define ZARVENIK_PROFIL_KAYDI_ALANLARI(A)                                                                    \
+    A(std::string, yerel_oyuncu_kayit_yolu, varsayilan_profil_yolu(), OKUNUR)                                \
+    A(bool, yerel_profil_yuklendi, false, OKUNUR)
+
+// Battle mode, set by the battle loaders.
+#define ZARVENIK_SAVAS_MODU_ALANLARI(A)                                                                      \
+    A(int, bolum_no, 1, SAVAS)                                                                               \
+    A(std::string, aktif_asi_komutan_irki, {}, SAVAS)                                                        \
+    A(bool, harita_bossu_aktif, false, SAVAS)                                                                \
+    A(std::string, aktif_harita_boss_turu, {}, SAVAS)                                                        \
+    A(int, aktif_harita_boss_zorlugu, 1, SAVAS)                                                              \
+    A(bool, kale_baskini_aktif, false, SAVAS)                                                                \
+    A(std::string, aktif_kale_baskini_turu, {}, SAVAS)                                                       \
+    A(int, aktif_kale_baskini_seviyesi, 1, SAVAS)                                                            \
+    A(motor::Dictionary, aylik_baskin_deneme, {}, SAVAS)                                                     \
+    A(motor::Array, kale_baskini_dalga_turlari, (motor::Array{1, 3, 5, 7, 9, 11, 13, 15}), SAVAS)            \
+    A(bool, arena_antrenmani_aktif, false, SAVAS)                                                            \
+    A(bool, gercek_harita_boss_lobisi_aktif, false, SAVAS)                                                   \
+    A(std::string, deneme_aktif_savas_turu, {}, SAVAS)                                                       \
+    A(bool, deneme_odul_verildi, false, SAVAS)                                                               \
+    A(bool, arena_sonucu_islendi, false, SAVAS)
+
+// Wave schedule, read by the turn loop's wave step.
+#define ZARVENIK_DALGA_ALANLARI(A)                                                                           \
+    A(int, toplam_bot_dalga_turu, 15, SAVAS)                                                                 \
+    A(motor::Array, aktif_dalga_turlari, {}, SAVAS)                                                          \
+    A(motor::Array, iki_yildizli_dalga_turlari, {}, SAVAS)                                                   \
+    A(motor::Array, uc_yildizli_dalga_turlari, {}, SAVAS)                                                    \
+    A(motor::Array, akinci_dalga_turlari, {}, SAVAS)                                                         \
+    A(motor::Array, tokatci_dalga_turlari, {}, SAVAS)                                                        \
+    A(motor::Array, atli_okcu_dalga_turlari, {}, SAVAS)
+
+// Lobby, bots and team battles.
+#define ZARVENIK_LOBI_ALANLARI(A)                                                                            \
+    A(motor::Array, test_bot_profilleri, {}, SAVAS)                                                          \
+    A(motor::Dictionary, aktif_test_lobisi, {}, SAVAS)                                                       \
+    A(bool, test_savasi_aktif, false, SAVAS)                                                                 \
+    A(std::string, test_savas_turu, {}, SAVAS)                                                               \
+    A(motor::Dictionary, test_bot_savas_durumlari, {}, SAVAS)                                                \
+    A(bool, test_botu_asker_cikariyor, false, SAVAS)                                                         \
+    A(motor::Dictionary, aktif_bot_teknolojileri, {}, SAVAS)
+
+// Battle report and result.
+#define ZARVENIK_RAPOR_ALANLARI(A)                                                                           \
+    A(motor::Dictionary, savas_raporu, {}, SAVAS)                                                            \
+    A(std::string, son_kale_turnuva_odul_yazisi, {}, SAVAS)                                                  \
+    A(std::string, son_ordu_gelisim_bildirimi, {}, SAVAS)
+
+// Castle duel. The two mode flags are set by code before the scene enters the tree, never by outside data.
+#define ZARVENIK_DUELLO_ALANLARI(A)                                                                          \
+    A(bool, kale_duello_modu, false, OKUNUR)                                                                 \
+    A(bool, kale_duello_hizli, false, OKUNUR)                                                                \
+    A(bool, kale_duello_otomatik, false, SAVAS)                                                              \
+    A(motor::Dictionary, kale_duello_mac, {}, SAVAS)                                                         \
+    A(motor::Dictionary, kale_duello_sonuc, {}, SAVAS)                                                       \
+    A(motor::Array, kale_tekrar_kareleri, {}, SAVAS)                                                         \
+    A(motor::Dictionary, kale_duello_aura, {}, SAVAS)                                                        \
+    A(double, kale_duello_bos_sure, 0.0, SAVAS)                                                              \
+    A(int, kale_duello_tur, 0, SAVAS)
+
+// Menus.
+#define ZARVENIK_MENU_ALANLARI(A)                                                                            \
+    A(std::string, aktif_mesaj_kanali, "genel", SAVAS)                                                       \
+    A(motor::Dictionary, yerel_mesaj_gecmisi, varsayilan_yerel_mesaj_gecmisi(), SAVAS)
+
+// Every non-profile list, in declaration order.
+#define ZARVENIK_DIGER_ALANLAR(A)                                                                            \
+    ZARVENIK_SUNUM_ALANLARI(A)                                                                               \
+    ZARVENIK_ASI_DEVRIYE_ALANLARI(A)                                                                         \
+    ZARVENIK_SAVAS_DURUMU_ALANLARI(A)                                                                        \
+    ZARVENIK_ENERJI_ALANLARI(A)                                                                              \
+    ZARVENIK_SAVAS_ARAYUZU_ALANLARI(A)                                                                       \
+    ZARVENIK_GIRDI_ALANLARI(A)                                                                               \
+    ZARVENIK_PROFIL_KAYDI_ALANLARI(A)                                                                        \
+    ZARVENIK_SAVAS_MODU_ALANLARI(A)                                                                          \
+    ZARVENIK_DALGA_ALANLARI(A)                                                                               \
+    ZARVENIK_LOBI_ALANLARI(A)                                                                                \
+    ZARVENIK_RAPOR_ALANLARI(A)                                                                               \
+    ZARVENIK_DUELLO_ALANLARI(A)                                                                              \
+    ZARVENIK_MENU_ALANLARI(A)
+
+#define ZARVENIK_ALAN_BILDIR_P(TUR, AD, VARSAYILAN, ANAHTAR) TUR AD = VARSAYILAN;
+#define ZARVENIK_ALAN_BILDIR_A(TUR, AD, VARSAYILAN, ERISIM) TUR AD = VARSAYILAN;
+
+class Zarvenik;
+
+enum class AlanErisimi : std::uint8_t {
+    Profil, // profile-held: saved in the profile file, written by name by the profile store and online copy
+    Savas,  // outside battle data may write it by name
+    Okunur, // read by name only
+};
+
+// One field that can be read (and perhaps written) by name.
+struct IsimliAlan
+{
+    using Uye =
+        std::variant<bool Zarvenik::*, int Zarvenik::*, std::int64_t Zarvenik::*, double Zarvenik::*,
+                     std::string Zarvenik::*, motor::Dictionary Zarvenik::*, motor::Array Zarvenik::*>;
+    std::string_view ad;
+    AlanErisimi erisim;
+    std::string_view dosya_anahtari; // key in the profile file; empty for fields that are not profile-held
+    Uye uye;
+};
+
+class Zarvenik : public motor::Control
+{
+public:
+    Zarvenik();
+    ~Zarvenik() override;
+
+    // ==== Nodes given by the main scene (looked up by name when the scene enters the tree) ====
+    motor::Weak<motor::Control> en_arka_plan;   // "EN ARKA PLAN"
+    motor::Weak<motor::Button> tur_butonu;      // "TUR_BUTONU"
+    motor::Weak<motor::Button> ust_slot_butonu; // "UST_SLOT_BUTONU"
+    motor::Weak<motor::Button> alt_slot_butonu; // "ALT_SLOT_BUTONU"
+    motor::Weak<motor::Control> savas_alani;    // "SAVAŞ ALANI"
+
+    // ==== Profile-held values (saved in the profile file) ====
+    ZARVENIK_PROFIL_ALANLARI(ZARVENIK_ALAN_BILDIR_P)
+
+    // ==== Presentation ====
+    motor::Weak<motor::Control> intro_katmani;
+    motor::Weak<motor::ColorRect> bolum_secim_katmani; // the one full-screen menu layer shown
+    motor::Weak<motor::Label> bolum_label;
+    motor::Weak<motor::TextureRect> ork_diyari_arka_plan;
+    motor::Weak<motor::Control> irk_arkaplan_katmani;
+    motor::Weak<motor::TextureRect> ork_kale_arkaplan;
+    motor::Weak<motor::TextureRect> osmanli_portal_arkaplan;
+
+    // ==== Audio ====
+    // The players are not nodes: the scene owns them and they die with it.
+    std::unique_ptr<motor::MusicPlayer> savas_muzigi_oynaticisi;
+    std::unique_ptr<motor::MusicPlayer> bekleme_muzigi_oynaticisi;
+    // The one-shot tree timer of the waiting-room ambience (a tree timer object, owned by the scene).
+    motor::Weak<motor::Object> bekleme_irk_sesi_zamanlayicisi;
+    std::vector<std::unique_ptr<motor::EffectPlayer>> efekt_oynaticilari;
+    std::map<std::string, std::shared_ptr<const motor::PcmBuffer>, std::less<>> efekt_akislari;
+    ZARVENIK_SUNUM_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Rebel and patrol battles ====
+    ZARVENIK_ASI_DEVRIYE_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Battle state ====
+    // Every unit on the field, both sides, in spawn order. The battle's hot path reads it, so it holds the
+    // typed soldier struct that the battle engine defines (a record becomes a dictionary only at borders).
+    std::vector<std::shared_ptr<Asker>> askerler;
+    // Two-lane cell name ("SLOT1-4") to its saved position and size.
+    std::map<std::string, motor::Rect2, std::less<>> normal_slot_orijinal_pozisyonlari;
+    ZARVENIK_SAVAS_DURUMU_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Energy ====
+    ZARVENIK_ENERJI_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Battle interface ====
+    motor::Weak<motor::Label> ork_kale_label;
+    motor::Weak<motor::Label> osmanli_portal_label;
+    motor::Weak<motor::ColorRect> enerji_bar_arkaplan;
+    motor::Weak<motor::ColorRect> enerji_bar_doluluk;
+    motor::Weak<motor::Label> enerji_label;
+    motor::Weak<motor::Label> enerji_alt_label;
+    std::map<int, motor::Weak<motor::Button>> slot_secim_butonlari;  // lane number to its lane button
+    std::map<int, motor::Weak<motor::Button>> asker_secim_butonlari; // race-list index 0..4 to its button
+    motor::Weak<motor::Label> asker_secim_label;
+    motor::Weak<motor::Panel> asker_yerlestirme_menusu;
+    motor::Weak<motor::Label> surukleme_hayaleti;
+    ZARVENIK_SAVAS_ARAYUZU_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Input and deployment ====
+    std::map<int, motor::Vec2> aktif_dokunuslar; // touch index to its position
+    motor::Vec2 surukleme_baslangic_pozisyonu{0.0, 0.0};
+    ZARVENIK_GIRDI_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Profile store ====
+    ZARVENIK_PROFIL_KAYDI_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Battle mode ====
+    ZARVENIK_SAVAS_MODU_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Wave schedule ====
+    ZARVENIK_DALGA_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Lobby, bots and team battles ====
+    std::shared_ptr<CokOyunculuTestServisi> cok_oyunculu_test_servisi; // made at start-up
+    ZARVENIK_LOBI_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Battle report and result ====
+    motor::Weak<motor::RichTextLabel> sonuc_label; // made at start-up
+    motor::Weak<motor::Button> sonuc_devam_butonu; // made at start-up
+    ZARVENIK_RAPOR_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Castle duel ====
+    // The duel's own generator, seeded by the duel start; never the game-wide source.
+    motor::Rng kale_duello_rng;
+    ZARVENIK_DUELLO_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Menus ====
+    motor::Weak<motor::VBoxContainer> birlik_ansiklopedi_detay; // the encyclopedia's detail list
+    ZARVENIK_MENU_ALANLARI(ZARVENIK_ALAN_BILDIR_A)
+
+    // ==== Collaborator classes named by the scene ====
+    using Dil = DilArayuzu;
+    using COK_OYUNCULU_TEST_SERVISI = CokOyunculuTestServisi;
+    using SAVAS_ODULLERI = SavasOdulServisi;
+    using KALE_TURNUVA_SERVISI = KaleTurnuvaServisi;
+
+    // ==== Fields by name ====
+    // Every listed field, profile-held first, in declaration order.
+    static std::span<const IsimliAlan> isimli_alanlar();
+    // The profile-held ones (a prefix of isimli_alanlar()).
+    static std::span<const IsimliAlan> profil_alanlari();
+    static const IsimliAlan* isimli_alan_bul(std::string_view ad);
+    // The field's value (containers shared, as records are); null for a name that is not listed.
+    motor::Variant alan_al(std::string_view ad) const;
+    // Writes a profile-held field, giving the value the type of the field: a number becomes a whole number
+    // for an int field (fraction dropped) and a real for a real field; a list or record is stored as a deep
+    // copy in which every real without a fraction becomes a whole number. False (nothing changed, a console
+    // line) for a name that is not profile-held or a value of another kind.
+    bool alan_yaz(std::string_view ad, const motor::Variant& deger);
+    // The same for any field that outside battle data may set (profile-held ones included).
+    bool savas_alani_yaz(std::string_view ad, const motor::Variant& deger);
+
+    // ==== Module lookup ====
+    // The one module of that id for this scene, made on first use; null (and a console line) for an id that
+    // DUZEN_MODULLERI does not list.
+    DuzenModulu* _duzen_modulu_al(std::string_view kimlik);
+    // Whether the module of that id exists yet (modules appear only on first use).
+    bool duzen_modulu_var_mi(std::string_view kimlik) const;
+    std::size_t duzen_modulu_sayisi() const { return duzen_modul_onbellegi.size(); }
+
+    // ==== Forwarders: unit stat table ====
+    virtual motor::Dictionary _asker_ozelliklerini_al(const std::string& asker_turu, int yildiz = 1);
+    virtual bool _kale_baskini_askeri_mi(const std::string& asker_turu);
+    virtual int _kale_baskini_seviye_al();
+    virtual int _kale_baskini_lineer_deger_al(int taban_deger, int seviye);
+    virtual motor::Dictionary _kale_baskini_asker_ozelliklerini_al(const std::string& asker_turu, int seviye);
+    virtual int _seviye_artisli_deger_al(int taban_deger, int seviye, double artis_orani);
+    virtual int _harita_boss_dengeli_deger_al(int deger);
+
+    // ==== Forwarders: daily rights, login gift, battle rewards ====
+    virtual std::string _bugunun_tarih_anahtarini_al();
+    virtual bool _gunluk_haklari_gerekirse_yenile();
+    virtual int _gunluk_limit_al(const std::string& etkinlik_turu);
+    virtual int _gunluk_kullanilan_hak_al(const std::string& etkinlik_turu);
+    virtual int _gunluk_kalan_hak_al(const std::string& etkinlik_turu);
+    virtual bool _gunluk_zafer_hakki_var_mi(const std::string& etkinlik_turu);
+    virtual bool _gunluk_zaferi_kaydet(const std::string& etkinlik_turu, bool hemen_kaydet = true);
+    virtual bool _osmanli_devriyesi_zaferini_kaydet(bool hemen_kaydet = true);
+    virtual motor::Dictionary _hikaye_zafer_odulunu_ver(int kazanilan_bolum);
+    virtual motor::Dictionary _harita_bossu_zafer_odulunu_ver();
+    virtual motor::Dictionary _osmanli_devriyesi_zafer_odulunu_ver(int devriye_seviyesi);
+    virtual motor::Dictionary _kale_savasi_odulunu_ver(const std::string& savas_kimligi, bool kazandi,
+                                                       bool katildi = true);
+    virtual std::string _asi_komutan_zaferini_kaydet();
+    virtual bool _giris_odulu_bugunku_girisi_kaydet();
+    virtual std::string _giris_odulu_yazisi_al(int gun);
+    virtual bool _giris_odulu_alinabilir_mi(int gun);
+    virtual void _giris_odulunu_al(int gun);
+    virtual void _giris_odulu_komutani_sec(const std::string& asker_turu);
+
+    // ==== Forwarders: army progression ====
+    virtual motor::Dictionary _varsayilan_asker_gelisimi_al(int asker_indexi);
+    virtual void _asker_gelisimlerini_hazirla(const motor::Dictionary& kayitli_gelisimler = {});
+    virtual int _asker_listesindeki_indexi_al(const std::string& asker_turu);
+    virtual bool _asker_komutan_mi(const std::string& asker_turu);
+    virtual int _asker_yildizi_al(const std::string& asker_turu);
+    virtual bool _asker_acik_mi(const std::string& asker_turu);
+    virtual bool _ortak_parcayi_askere_aktar(const std::string& asker_turu, bool tumunu_aktar = false);
+    virtual bool _ortak_parcayi_askere_miktarli_aktar(const std::string& asker_turu, int istenen_miktar);
+    virtual bool _asker_parcalarini_ruha_cevir(const std::string& asker_turu);
+    virtual int _siradaki_yildiz_ruh_maliyeti_al(int mevcut_yildiz);
+    virtual bool _asker_yildizini_yukselt(const std::string& asker_turu);
+
+    // ==== Forwarders: technologies ====
+    virtual motor::Array _kisisel_teknoloji_listesi_al();
+    virtual motor::Array _klan_teknoloji_listesi_al();
+    virtual std::string _kisisel_teknoloji_adi_al(const std::string& tekno);
+    virtual std::string _klan_teknoloji_adi_al(const std::string& tekno);
+    virtual int _kisisel_teknoloji_max_seviye_al(const std::string& tekno);
+    virtual int _klan_teknoloji_max_seviye_al(const std::string& tekno);
+    virtual int _kisisel_teknoloji_temel_maliyet_al(const std::string& tekno);
+    virtual int _klan_teknoloji_maliyet_al(const std::string& tekno);
+    virtual double _klan_maliyet_indirim_orani_al();
+    virtual double _klan_sure_indirim_orani_al();
+    virtual int _kisisel_teknoloji_son_maliyet_al(const std::string& tekno);
+    virtual int _kisisel_teknoloji_temel_sure_saati_al(const std::string& tekno);
+    virtual int _kisisel_teknoloji_son_sure_saati_al(const std::string& tekno);
+    virtual std::string _kisisel_teknoloji_etki_yazisi_al(const std::string& tekno);
+    virtual std::string _klan_teknoloji_etki_yazisi_al(const std::string& tekno);
+    virtual void _kisisel_teknoloji_gelistir(const std::string& tekno);
+    virtual void _klan_teknoloji_gelistir(const std::string& tekno);
+    virtual int _klan_uye_kapasitesi_al();
+    virtual int _klan_yapi_seviyesi_al(const std::string& yapi);
+    virtual int _klan_yuzluk_gorsel_seviye_al(int seviye);
+
+    // ==== Forwarders: profile store ====
+    virtual void _yerel_oyuncu_profilini_yukle();
+    virtual bool _yerel_oyuncu_profilini_kaydet();
+    virtual motor::Array _pozitif_benzersiz_int_dizisi_al(const motor::Variant& kaynak);
+    virtual motor::Array _benzersiz_string_dizisi_al(const motor::Variant& kaynak);
+
+    // ==== Forwarders: login, race choice, how-to-play, main menu, profile, messages ====
+    virtual void _oyuncu_giris_ekrani_olustur();
+    virtual void _irk_secim_ekrani_olustur();
+    virtual void _irk_secim_butonu_ekle(const std::string& irk_turu, const std::string& yazi,
+                                        motor::Vec2 pozisyon, bool kilitli);
+    virtual void _irk_secildi(const std::string& irk_turu);
+    virtual void _nasil_oynanir_ekrani_ac(bool ilk_giris = false);
+    virtual void _bolum_secim_ekrani_olustur();
+    virtual void _profil_ekrani_ac();
+    virtual void _profil_avatarini_sec(const std::string& asker_turu);
+    virtual void _profil_dilini_sec(const std::string& dil);
+    virtual std::string _profil_avatar_gorsel_yolu_al(const std::string& asker_turu);
+    virtual void _mesajlasma_ekrani_ac(const std::string& kanal = {});
+    virtual void _yerel_mesaj_gonder(motor::LineEdit* mesaj_girdisi);
+
+    // ==== Forwarders: unit encyclopedia, army development ====
+    virtual void _birlik_ansiklopedisi_ac(const std::string& kategori = "osmanli");
+    virtual std::string _birlik_ansiklopedisi_liste_yazisi_al(const std::string& asker_turu,
+                                                              const std::string& kategori);
+    virtual std::string _birlik_ansiklopedisi_rol_al(const std::string& asker_turu,
+                                                     const std::string& kategori);
+    virtual void _birlik_ansiklopedisi_detay_goster(const std::string& asker_turu,
+                                                    const std::string& kategori);
+    virtual void _birlik_ansiklopedisi_istatistik_satiri_ekle(const std::string& yildiz_basligi,
+                                                              const motor::Dictionary& degerler,
+                                                              motor::Color renk,
+                                                              const std::string& asker_turu, int yildiz,
+                                                              const std::string& kategori);
+    virtual std::string _birlik_ansiklopedisi_ozel_guc_metni_al(const std::string& asker_turu, int yildiz,
+                                                                const std::string& kategori);
+    virtual void _odul_envanteri_ekrani_ac();
+    virtual void _odul_envanteri_asker_satiri_ekle(const std::string& asker_turu, int asker_indexi, int y);
+
+    // ==== Forwarders: campaign choosers ====
+    virtual void _asi_komutanlar_ekrani_ac();
+    virtual void _asi_komutan_bolumleri_ac(const std::string& irk, int sayfa = 0);
+    virtual void _osmanli_devriyesi_ekrani_ac();
+    virtual std::string _harita_boss_adi_al(const std::string& boss_turu);
+    virtual void _harita_boss_butonu_ekle(const std::string& boss_turu, const std::string& yazi,
+                                          motor::Vec2 pozisyon);
+    virtual void _harita_bosslari_ekrani_ac();
+    virtual void _harita_boss_zorluk_butonu_ekle(const std::string& boss_turu, int zorluk,
+                                                 motor::Vec2 pozisyon);
+    virtual void _harita_boss_zorluk_ekrani_ac(const std::string& boss_turu);
+    virtual void _hikaye_klasoru_ekrani_ac();
+    virtual void _hikaye_bolum_ekrani_ac(int hikaye_no);
+    virtual void _hizli_tamamla_butonu_ekle(const std::string& tur, const std::string& irk, motor::Vec2 konum,
+                                            motor::Vec2 boyut);
+    virtual void _hizli_tamamla_ekrani_ac(const std::string& tur, const std::string& irk = {},
+                                          const std::string& sonuc = {});
+
+    // ==== Forwarders: login gift, technology and clan screens ====
+    virtual void _giris_odulu_ekrani_ac();
+    virtual std::string _komutan_ozellik_metni_al(const std::string& asker_turu);
+    virtual void _giris_odulu_komutan_secim_ekrani_ac();
+    virtual void _giris_odulu_komutan_onayi_ac(const std::string& asker_turu);
+    virtual void _teknoloji_ekrani_ac();
+    virtual void _kisisel_teknoloji_satiri_ekle(const std::string& tekno, int y);
+    virtual void _klan_ekrani_ac();
+    virtual void _klan_teknolojileri_ekrani_ac();
+    virtual void _klan_teknoloji_satiri_ekle(const std::string& tekno, int y);
+
+protected:
+    // Looks the main scene's nodes up, then runs the start-up.
+    void _ready() override;
+    // The start-up sequence; runs once when the scene has joined the tree and its nodes were looked up.
+    virtual void _baslangic();
+    // Fills the five node fields from the nodes of those names below the scene (missing ones stay empty).
+    void _sahne_dugumlerini_bul();
+
+public:
+    // ==== Module machinery ====
+    // Module id to the one module object of this scene. Declared last so that modules go before the fields.
+    std::map<std::string, std::unique_ptr<DuzenModulu>, std::less<>> duzen_modul_onbellegi;
+
+private:
+    // The module of class T, through _duzen_modulu_al (T::KIMLIK names its id).
+    template <class T> T& _modul();
+};
+
+// Builds the nodes the main scene gives the battle scene on the 1600 x 900 canvas: the backmost layer, the
+// battlefield with its "KALE" and "PORTAL" boxes and the numbered cells of lanes 1 and 2, the turn button and
+// the two lane buttons. Call before the scene enters the tree.
+void ana_sahne_dugumlerini_kur(Zarvenik& sahne);
+
+// A battle scene with the main scene's nodes, ready to be added to the tree.
+std::unique_ptr<Zarvenik> zarvenik_sahnesi_olustur();
+
+} // namespace oyun
