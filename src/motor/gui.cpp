@@ -65,6 +65,9 @@ void Gui::process(double delta)
     batch.swap(queue_);
     for (auto& e : batch)
         dispatch(std::move(e));
+    // Screens change under a still mouse: hover follows what is under it now, not only on motion.
+    if (mouse_seen_)
+        update_hover(mouse_position_);
 }
 
 bool Gui::usable(const Control* c) const
@@ -309,6 +312,7 @@ bool Gui::dispatch(InputEvent e)
     case InputKind::MouseButton:
     case InputKind::MouseMotion:
         mouse_position_ = e.position;
+        mouse_seen_ = true;
         update_hover(e.position);
         if (e.kind == InputKind::MouseButton && e.pressed && e.button == MouseButton::Left)
             focus_on_press(e.position);

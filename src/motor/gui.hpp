@@ -77,6 +77,7 @@ private:
     Weak<Control> focus_;
     std::map<int, Vec2> touches_;
     Vec2 mouse_position_;
+    bool mouse_seen_ = false;
     double time_ = 0.0;
 };
 

@@ -74,7 +74,7 @@ TEST_F(GuiFixture, TopmostInDrawOrderTakesThePress)
     // Earlier in the tree but at z 10: above the later sibling at z 0.
     Probe* high = probe(scene, "YUKSEK", {0, 0, 100, 100});
     high->set_z_index(10);
-    Probe* low = probe(scene, "ALCAK", {0, 0, 100, 100});
+    probe(scene, "ALCAK", {0, 0, 100, 100});
     EXPECT_EQ(gui().control_at({50, 50}), high);
     // Same z: the later sibling is above; a child is above its parent.
     Probe* a = probe(scene, "A", {200, 0, 100, 100});
@@ -94,14 +94,13 @@ TEST_F(GuiFixture, TopmostInDrawOrderTakesThePress)
     press({50, 50});
     release({50, 50});
     EXPECT_EQ(log, (std::vector<std::string>{"YUKSEK down", "YUKSEK up"}));
-    (void)low;
 }
 
 TEST_F(GuiFixture, IgnoreInvisibleAndPassLetEventsThrough)
 {
     Probe* bottom = probe(scene, "ALT", {0, 0, 100, 100});
     Probe* pass = probe(scene, "GECIR", {0, 0, 100, 100}, MouseFilter::Pass);
-    Probe* ignore = probe(scene, "YOKSAY", {0, 0, 100, 100}, MouseFilter::Ignore);
+    probe(scene, "YOKSAY", {0, 0, 100, 100}, MouseFilter::Ignore);
     Probe* hidden = probe(scene, "GIZLI", {0, 0, 100, 100});
     hidden->hide();
     // A visible control under a hidden parent is hidden too.
@@ -119,7 +118,6 @@ TEST_F(GuiFixture, IgnoreInvisibleAndPassLetEventsThrough)
     release({50, 50});
     press({50, 50});
     EXPECT_EQ(log, (std::vector<std::string>{"ALT up", "GECIR down"})) << "the release belongs to the holder";
-    (void)ignore;
 }
 
 TEST_F(GuiFixture, ClippingAncestorCutsTheHitArea)
@@ -160,6 +158,12 @@ TEST_F(GuiFixture, HoverAndCaptureFollowThePointer)
     log.clear();
     gui().dispatch(InputEvent::mouse_motion({251, 50}));
     EXPECT_EQ(log, (std::vector<std::string>{"B move"})) << "capture ends with the release";
+
+    // A control appearing under a still mouse is hovered from the next frame.
+    Probe* cover = probe(scene, "C", {200, 0, 100, 100});
+    tree.process_frame(0.016);
+    EXPECT_TRUE(cover->is_hovered());
+    EXPECT_FALSE(b->is_hovered());
 }
 
 TEST_F(GuiFixture, FingersAreIndependentPointers)

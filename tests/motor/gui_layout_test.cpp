@@ -260,3 +260,23 @@ TEST(GuiLayout, LabelsMeasureWithTheTextEngineWhenSet)
     EXPECT_GT(m.y, 0.0);
     EXPECT_EQ(l.minimum_size(), Vec2(0.6 * 24 * 18, 1.2 * 24)) << "back on the fallback";
 }
+
+TEST(GuiLayout, TextViewWrapsAndScrollsWithinItsText)
+{
+    SceneTree tree;
+    auto* scene = static_cast<Control*>(tree.set_current_scene(std::make_unique<Control>("SAHNE")));
+    auto* view = scene->add<TextView>("GECMIS");
+    StyleBox s = StyleBox::none(0);
+    view->set_style(s);
+    view->set_font_size(10);
+    view->set_rect({0, 0, 60, 36});
+    // 60 px hold ten code points at size 10; a line is 12 high, so three lines show.
+    view->set_text("bir iki üç dört beş altı yedi sekiz");
+    EXPECT_EQ(view->lines(), (std::vector<std::string>{"bir iki üç", "dört beş", "altı yedi", "sekiz"}));
+    EXPECT_EQ(view->max_scroll(), 12.0);
+    tree.service<Gui>().dispatch(InputEvent::mouse_wheel({30, 10}, {0, -5}));
+    EXPECT_EQ(view->scroll(), 12.0);
+    EXPECT_EQ(view->line_position(1), Vec2(0, 0));
+    view->set_text("kısa");
+    EXPECT_EQ(view->scroll(), 0.0) << "a shorter text pulls the offset back";
+}
