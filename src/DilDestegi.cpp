@@ -1,14 +1,22 @@
 // The language service: catalogue loading, lookup tables, translation, language switch and control placement.
 #include "DilDestegi.hpp"
 
+#include "motor/button.hpp"
 #include "motor/console.hpp"
 #include "motor/control.hpp"
 #include "motor/files.hpp"
 #include "motor/json.hpp"
+#include "motor/label.hpp"
+#include "motor/line_edit.hpp"
 #include "motor/paths.hpp"
+#include "motor/rich_text.hpp"
 #include "motor/scene_tree.hpp"
+#include "motor/text.hpp"
+#include "motor/text_measurer.hpp"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 namespace oyun {
@@ -71,11 +79,13 @@ DilDestegi::DilDestegi(std::string katalog_dosyasi) : Node(std::string(DUGUM_ADI
         katalog_dosyasi = motor::resource_path(KATALOG_KAYNAGI);
     _katalogu_yukle(katalog_dosyasi);
     _bicimli_metinleri_kur();
+    _yazi_tiplerini_yukle();
 }
 
 DilDestegi::~DilDestegi()
 {
     mark_dead();
+    dugum_baglantisi_.disconnect();
 }
 
 void DilDestegi::_katalogu_yukle(const std::string& dosya)
@@ -226,6 +236,9 @@ std::string DilDestegi::dil_sec(std::string_view secim)
 
     etkin_dil_ = kod;
     etkin_sira_ = dil_sirasi(kod);
+    // Layout stays left to right for every language: nothing in the engine mirrors controls, and the node
+    // hook pins each control's own direction.
+    _dil_yazi_tipini_kur();
     dil_degisti.emit();
     return std::string(dil_adi(etkin_dil_));
 }
@@ -264,6 +277,106 @@ motor::Node* DilDestegi::kontrol_ekle(motor::Node* ebeveyn, std::unique_ptr<moto
     kontrol->set_size(boyut);
     kontrol->set_position(konum);
     return kontrol;
+}
+
+int DilDestegi::sigdirma_tabani(int taban_boyut)
+{
+    return std::max(12, static_cast<int>(std::floor(0.65 * taban_boyut)));
+}
+
+void DilDestegi::metni_sigdir(motor::Control* kontrol, int taban_boyut, double genislik) const
+{
+    // Screens are laid out for Turkish texts, so only translations are shrunk.
+    if (!kontrol || genislik <= 0.0 || etkin_sira_ == 0)
+        return;
+    std::string_view metin;
+    motor::TextDirection yon = motor::TextDirection::Auto;
+    auto* etiket = dynamic_cast<motor::Label*>(kontrol);
+    auto* buton = dynamic_cast<motor::Button*>(kontrol);
+    if (etiket) {
+        metin = etiket->text();
+        yon = etiket->text_direction();
+    } else if (buton) {
+        metin = buton->text();
+        yon = buton->look().direction;
+    } else {
+        return;
+    }
+
+    const motor::TextMeasurer& olcer = motor::text_measurer();
+    const std::vector<std::string> satirlar = motor::split_lines(metin);
+    const int taban = sigdirma_tabani(taban_boyut);
+    int boyut = taban_boyut;
+    while (boyut > taban) {
+        double en_genis = 0.0;
+        for (const auto& satir : satirlar)
+            en_genis = std::max(en_genis, olcer.measure(satir, boyut, yon).x);
+        if (en_genis <= genislik)
+            break;
+        --boyut;
+    }
+    if (etiket)
+        etiket->set_font_size(boyut);
+    else
+        buton->set_font_size(boyut);
+}
+
+void DilDestegi::_yazi_tiplerini_yukle()
+{
+    motor::FontLibrary& kutuphane = motor::TextEngine::shared().fonts();
+    // The library names every file it cannot load; the game then shows what the loaded faces cover.
+    kutuphane.ensure_loaded();
+    for (motor::FontFace yuz : {motor::FontFace::Latin, motor::FontFace::Arabic, motor::FontFace::Chinese})
+        if (!kutuphane.is_loaded(yuz))
+            motor::console_error(std::string("Dil yazı tipi yüklenemedi: ") +
+                                 motor::FontLibrary::file_name(yuz));
+}
+
+void DilDestegi::_dil_yazi_tipini_kur()
+{
+    // The language font: the default font first, then the Arabic and the Chinese fonts, whose lines take the
+    // default font's height. Fonts are shared by every control, so this stands for a theme on each of them.
+    motor::FontLibrary& kutuphane = motor::TextEngine::shared().fonts();
+    kutuphane.set_preferred(std::nullopt);
+    for (motor::FontFace yuz : {motor::FontFace::Arabic, motor::FontFace::Chinese})
+        for (int boyut = SATIR_OLCUSU_EN_KUCUK; boyut <= SATIR_OLCUSU_EN_BUYUK; ++boyut)
+            kutuphane.set_line_metrics(yuz, boyut, {0.95 * boyut, 0.3 * boyut});
+    motor::TextEngine::shared().clear();
+}
+
+void DilDestegi::_enter_tree()
+{
+    dugum_baglantisi_ = tree()->node_added.connect(this, [this](motor::Node* n) { _node_eklendi(n); });
+}
+
+void DilDestegi::_exit_tree()
+{
+    dugum_baglantisi_.disconnect();
+}
+
+void DilDestegi::_node_eklendi(motor::Node* dugum)
+{
+    auto* kontrol = dynamic_cast<motor::Control*>(dugum);
+    if (!kontrol)
+        return;
+    kontrol->set_layout_direction(motor::LayoutDirection::LTR);
+    // Text direction comes from each text's own characters. The engine has no automatic translation to switch
+    // off: texts are translated only by explicit calls.
+    auto otomatik = [](auto* k) {
+        motor::TextLook gorunum = k->look();
+        if (gorunum.direction == motor::TextDirection::Auto)
+            return;
+        gorunum.direction = motor::TextDirection::Auto;
+        k->set_look(gorunum);
+    };
+    if (auto* k = dynamic_cast<motor::Label*>(kontrol))
+        otomatik(k);
+    else if (auto* b = dynamic_cast<motor::Button*>(kontrol))
+        otomatik(b);
+    else if (auto* r = dynamic_cast<motor::RichTextLabel*>(kontrol))
+        otomatik(r);
+    else if (auto* e = dynamic_cast<motor::LineEdit*>(kontrol))
+        otomatik(e);
 }
 
 void DilDestegi::_ready()

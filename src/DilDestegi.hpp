@@ -88,18 +88,30 @@ public:
     std::string sistem_metni_cevir(std::string_view mesaj) const;
     std::string dil_sec(std::string_view secim);
     void konumla(motor::Node* dugum, motor::Vec2 konum) const;
+    void metni_sigdir(motor::Control* kontrol, int taban_boyut, double genislik) const;
     motor::Node* kontrol_ekle(motor::Node* ebeveyn, std::unique_ptr<motor::Node> cocuk) const;
+
+    // The smallest size metni_sigdir lowers a base size to.
+    static int sigdirma_tabani(int taban_boyut);
+    // Sizes whose line ascent and descent the Arabic and Chinese fonts take from the size itself.
+    static constexpr int SATIR_OLCUSU_EN_KUCUK = 12;
+    static constexpr int SATIR_OLCUSU_EN_BUYUK = 64;
 
     // Sent after every language switch, before dil_sec returns.
     motor::Signal<> dil_degisti;
 
 protected:
+    void _enter_tree() override;
+    void _exit_tree() override;
     void _ready() override;
 
 private:
     void _katalogu_yukle(const std::string& dosya);
     void _girdiyi_ekle(std::string_view anahtar, const motor::Variant& girdi);
     void _bicimli_metinleri_kur();
+    void _yazi_tiplerini_yukle();
+    void _dil_yazi_tipini_kur();
+    void _node_eklendi(motor::Node* dugum);
     std::string _baslangic_dili() const;
     // The active language's text of a key, or its Turkish text when that language has none.
     const std::string* _anahtar_metni(std::string_view anahtar) const;
@@ -110,6 +122,7 @@ private:
     MetinTablosu kaynak_anahtarlari_;
     std::array<MetinTablosu, DILLER.size()> ceviri_tablolari_;
     std::vector<BicimliMetin> bicimli_metinler_;
+    motor::Connection dugum_baglantisi_;
 };
 
 } // namespace oyun

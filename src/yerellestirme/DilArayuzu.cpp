@@ -63,6 +63,12 @@ bool DilArayuzu::sagdan_sola_mi()
     return s && s->etkin_dil() == "ar";
 }
 
+void DilArayuzu::metni_sigdir(motor::Control* kontrol, int taban_boyut, double genislik)
+{
+    if (const DilDestegi* s = servis())
+        s->metni_sigdir(kontrol, taban_boyut, genislik);
+}
+
 void DilArayuzu::konumla(motor::Node* dugum, motor::Vec2 konum)
 {
     // The same with or without the service: placing needs no language.

@@ -113,6 +113,8 @@ public:
     static std::string dil_sec(std::string_view secim);
     static std::string etkin_dil_adi();
     static bool sagdan_sola_mi();
+    // Shrinks a label's or button's font size from `taban_boyut` until its widest line fits `genislik`.
+    static void metni_sigdir(motor::Control* kontrol, int taban_boyut, double genislik);
     static void konumla(motor::Node* dugum, motor::Vec2 konum);
     // Adds `cocuk` under `ebeveyn` and returns it; a control keeps its fixed position and its size.
     static motor::Node* kontrol_ekle(motor::Node* ebeveyn, std::unique_ptr<motor::Node> cocuk);

@@ -1,6 +1,12 @@
 // The language service: start language, switching, translation, formatted and composed texts, bad catalogues.
 #include "dil_ortami.hpp"
+#include "motor/button.hpp"
 #include "motor/console.hpp"
+#include "motor/label.hpp"
+#include "motor/line_edit.hpp"
+#include "motor/rich_text.hpp"
+#include "motor/text.hpp"
+#include "motor/text_measurer.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 
 #include <gtest/gtest.h>
@@ -163,35 +169,166 @@ TEST(DilDestegi, ComposedMessagesAreTranslatedLineByLine)
 }
 
 // What a screen does with its own labels: it redraws them when told that the language changed.
-struct Ekran : motor::Node
+struct Ekran : motor::Control
 {
-    std::string yazi = Dil::cevir("DEVAM");
+    motor::Label* etiket = nullptr;
     int yenileme = 0;
     void _dili_yenile()
     {
         ++yenileme;
-        yazi = Dil::cevir("DEVAM");
+        etiket->set_text(Dil::cevir("DEVAM"));
     }
 };
 
-TEST(DilDestegi, SwitchNoticeReachesEachSubscriberOncePerSwitch)
+TEST(DilDestegi, SwitchNoticeRedrawsShownLabelsOncePerSwitch)
 {
     DilOrtami ortam;
     motor::SceneTree agac;
     ortam.servis_kur(agac);
-    Ekran* ekran = static_cast<Ekran*>(agac.root()->add_child(std::make_unique<Ekran>()));
-    EXPECT_EQ(ekran->yazi, "DEVAM");
+    auto* ekran = static_cast<Ekran*>(agac.root()->add_child(std::make_unique<Ekran>()));
+    ekran->etiket = Dil::kontrol_ekle(ekran, std::make_unique<motor::Label>("YAZI", Dil::cevir("DEVAM")));
+    auto* kendi_halinde =
+        Dil::kontrol_ekle(ekran, std::make_unique<motor::Label>("SABIT", Dil::cevir("DEVAM")));
+    EXPECT_EQ(ekran->etiket->text(), "DEVAM");
     Dil::degisime_baglan(ekran, &Ekran::_dili_yenile);
     Dil::degisime_baglan(ekran, &Ekran::_dili_yenile);
     EXPECT_EQ(Dil::dil_sec("English"), "English");
+    // The subscriber has run by the time dil_sec returns, once.
     EXPECT_EQ(ekran->yenileme, 1);
-    EXPECT_EQ(ekran->yazi, "CONTINUE");
+    EXPECT_EQ(ekran->etiket->text(), "CONTINUE");
+    // Texts are translated only by explicit calls: a label nobody redraws keeps its text.
+    EXPECT_EQ(kendi_halinde->text(), "DEVAM");
     Dil::dil_sec("zh_CN");
     EXPECT_EQ(ekran->yenileme, 2);
-    EXPECT_EQ(ekran->yazi, "继续");
+    EXPECT_EQ(ekran->etiket->text(), "继续");
     // A freed subscriber is simply not called.
     ekran->free();
     EXPECT_EQ(Dil::dil_sec("tr"), "Türkçe");
+}
+
+TEST(DilDestegi, AddedControlsGetLeftToRightLayoutAndAutomaticTextDirection)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    // Before the service exists nothing is touched.
+    auto* once = static_cast<motor::Label*>(agac.root()->add_child(std::make_unique<motor::Label>("ONCE")));
+    once->set_text_direction(motor::TextDirection::RTL);
+    ortam.servis_kur(agac);
+    EXPECT_EQ(once->text_direction(), motor::TextDirection::RTL);
+
+    auto sahne = std::make_unique<motor::Control>("SAHNE");
+    sahne->set_layout_direction(motor::LayoutDirection::RTL);
+    auto* etiket = sahne->add<motor::Label>("ETIKET");
+    etiket->set_text_direction(motor::TextDirection::RTL);
+    auto* buton = sahne->add<motor::Button>("BUTON");
+    motor::TextLook gorunum = buton->look();
+    gorunum.direction = motor::TextDirection::LTR;
+    buton->set_look(gorunum);
+    auto* giris = sahne->add<motor::LineEdit>("GIRIS");
+    giris->set_look(gorunum);
+    auto* zengin = sahne->add<motor::RichTextLabel>("ZENGIN");
+    zengin->set_look(gorunum);
+    Dil::dil_sec("ar");
+    agac.root()->add_child(std::move(sahne));
+
+    EXPECT_FALSE(etiket->is_layout_rtl());
+    EXPECT_EQ(etiket->layout_direction(), motor::LayoutDirection::LTR);
+    EXPECT_EQ(etiket->text_direction(), motor::TextDirection::Auto);
+    EXPECT_EQ(buton->look().direction, motor::TextDirection::Auto);
+    EXPECT_EQ(giris->look().direction, motor::TextDirection::Auto);
+    EXPECT_EQ(zengin->look().direction, motor::TextDirection::Auto);
+}
+
+TEST(DilDestegi, SwitchBuildsTheLanguageFontWithDefaultLineHeights)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    ortam.servis_kur(agac);
+    motor::FontLibrary& yazi = motor::TextEngine::shared().fonts();
+    yazi.clear_line_metrics(motor::FontFace::Arabic);
+    yazi.set_preferred(motor::FontFace::Chinese);
+    Dil::dil_sec("ar");
+    EXPECT_FALSE(yazi.preferred().has_value());
+    for (motor::FontFace yuz : {motor::FontFace::Arabic, motor::FontFace::Chinese}) {
+        EXPECT_EQ(yazi.line_metrics(yuz, 20), (motor::LineMetrics{19.0, 6.0}));
+        EXPECT_EQ(yazi.line_metrics(yuz, 12), (motor::LineMetrics{0.95 * 12, 0.3 * 12}));
+        EXPECT_EQ(yazi.line_metrics(yuz, 64), (motor::LineMetrics{0.95 * 64, 0.3 * 64}));
+    }
+}
+
+TEST(DilDestegi, FittingShrinksTranslatedTextsDownToTheFloor)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    ortam.servis_kur(agac);
+    // The headless measurer: each character is 0.6 x the size wide.
+    motor::set_text_measurer(nullptr);
+    EXPECT_EQ(oyun::DilDestegi::sigdirma_tabani(18), 12);
+    EXPECT_EQ(oyun::DilDestegi::sigdirma_tabani(24), 15);
+    EXPECT_EQ(oyun::DilDestegi::sigdirma_tabani(38), 24);
+    EXPECT_EQ(oyun::DilDestegi::sigdirma_tabani(20), 13);
+
+    struct Durum
+    {
+        const char* dil;
+        const char* metin;
+        int taban;
+        double genislik;
+        int beklenen;
+    };
+    const Durum durumlar[] = {
+        {"en", "ABCDEFGHIJ", 18, 100, 16},          // 6 x size <= 100
+        {"en", "ABCDEFGHIJ", 18, 108, 18},          // fits at once
+        {"en", "ABCDEFGHIJ", 38, 10, 24},           // even the floor is too wide
+        {"en", "ABCDE\nABCDEFGHIJ\nA", 24, 96, 16}, // the widest line decides
+        {"en", "ABCDEFGHIJ", 18, 0, 40},            // no width: untouched
+        {"tr", "ABCDEFGHIJ", 18, 100, 40},          // Turkish: untouched
+        {"zh_CN", "一二三四五六七八九十", 24, 120, 20},
+    };
+    for (const auto& d : durumlar) {
+        Dil::dil_sec(d.dil);
+        motor::Label etiket("E", d.metin);
+        etiket.set_font_size(40);
+        Dil::metni_sigdir(&etiket, d.taban, d.genislik);
+        EXPECT_EQ(etiket.font_size(), d.beklenen) << d.dil << " " << d.metin << " " << d.genislik;
+        motor::Button buton("B", d.metin);
+        buton.set_font_size(40);
+        Dil::metni_sigdir(&buton, d.taban, d.genislik);
+        EXPECT_EQ(buton.font_size(), d.beklenen) << d.dil << " " << d.metin << " " << d.genislik;
+    }
+    // Other controls are left alone.
+    Dil::dil_sec("en");
+    motor::LineEdit giris("G");
+    giris.set_font_size(40);
+    Dil::metni_sigdir(&giris, 18, 10);
+    EXPECT_EQ(giris.font_size(), 40);
+    Dil::metni_sigdir(nullptr, 18, 10);
+}
+
+TEST(DilDestegi, ShippedCatalogueTranslatesDisplayNames)
+{
+    DilOrtami ortam;
+    motor::SceneTree agac;
+    agac.add_root_child(std::make_unique<oyun::DilDestegi>());
+    struct Durum
+    {
+        const char* dil;
+        const char* okcu;
+        const char* iblis;
+        const char* iptal;
+    };
+    const Durum durumlar[] = {
+        {"tr", "Osmanlı Okçu", "İBLİS", "İptal"},
+        {"en", "Ottoman Archer", "DEMON", "Cancelled"},
+        {"ar", "رامٍ عثماني", "الشياطين", "أُلغيت"},
+        {"zh_CN", "奥斯曼弓箭手", "恶魔", "已取消"},
+    };
+    for (const auto& d : durumlar) {
+        Dil::dil_sec(d.dil);
+        EXPECT_EQ(Dil::birlik_adi("okcu"), d.okcu);
+        EXPECT_EQ(Dil::irk_adi("iblis"), d.iblis);
+        EXPECT_EQ(Dil::durum_adi("iptal"), d.iptal);
+    }
 }
 
 TEST(DilDestegi, MissingOrBrokenCatalogueLeavesTurkishWithAConsoleLine)

@@ -3,6 +3,7 @@
 #include "motor/files.hpp"
 #include "motor/json.hpp"
 #include "motor/paths.hpp"
+#include "motor/text.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,42 @@ TEST(KatalogDenetimi, EveryDisplayNameHasAnEntry)
     denetle(oyun::DURUM_ADLARI);
     EXPECT_TRUE(kaynaklar.contains("Zaten kayıtlısın: "));
     EXPECT_TRUE(kaynaklar.contains("İyiyim :) Askerlerimi hazırlıyorum. Benim tarzım: "));
+}
+
+std::vector<char32_t> kod_noktalari(std::string_view s)
+{
+    std::vector<char32_t> sonuc;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+        for (std::size_t k = 1; k < n && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        sonuc.push_back(cp);
+        i += n;
+    }
+    return sonuc;
+}
+
+// Every character of every text must have a glyph in the shipped fonts: the Chinese font is a subset.
+TEST(KatalogDenetimi, ShippedFontsCoverEveryText)
+{
+    motor::FontLibrary& yazi = motor::TextEngine::shared().fonts();
+    yazi.ensure_loaded();
+    ASSERT_TRUE(yazi.is_loaded(motor::FontFace::Latin));
+    ASSERT_TRUE(yazi.is_loaded(motor::FontFace::Arabic));
+    ASSERT_TRUE(yazi.is_loaded(motor::FontFace::Chinese));
+    for (const auto& [anahtar, girdi] : katalogu_oku()) {
+        for (const auto& [dil, metin] : girdi.as_dictionary()) {
+            for (char32_t cp : kod_noktalari(metin.as_string_view())) {
+                if (cp < 0x20)
+                    continue;
+                EXPECT_TRUE(yazi.face_for(cp).has_value())
+                    << anahtar.as_string() << " / " << dil.as_string() << ": U+" << std::hex
+                    << static_cast<std::uint32_t>(cp);
+            }
+        }
+    }
 }
 
 TEST(KatalogDenetimi, FormatterPlaceholderScanner)
