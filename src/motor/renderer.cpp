@@ -179,6 +179,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(void* sdl_window, bool vsy
         return nullptr;
     }
     SDL_SetTextureScaleMode(impl->target, SDL_ScaleModeLinear);
+    // The canvas is opaque: its alpha channel is whatever blending left there and must not show.
+    SDL_SetTextureBlendMode(impl->target, SDL_BLENDMODE_NONE);
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
@@ -375,6 +377,8 @@ void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
         Vec2 g = xform_.apply(p);
         verts.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(g.x), static_cast<float>(g.y)}, sc, SDL_FPoint{0, 0}});
     }
+    // Geometry without a texture blends by the renderer's draw mode.
+    SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (is_convex(points)) {
         for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     } else {

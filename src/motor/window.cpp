@@ -35,11 +35,20 @@ App::App(SceneTree& tree, AppOptions options) : tree_(tree), options_(std::move(
         return;
     }
     impl_->subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    // A window that fits the screen it opens on, with the canvas aspect kept.
+    int ww = std::max(1, options_.window_width), wh = std::max(1, options_.window_height);
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (ww > usable.w || wh > usable.h)) {
+        double s = std::min(usable.w * 0.95 / ww, usable.h * 0.95 / wh);
+        ww = static_cast<int>(ww * s);
+        wh = static_cast<int>(wh * s);
+    }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     std::max(1, options_.window_width), std::max(1, options_.window_height), flags);
+                                     ww, wh, flags);
     if (!impl_->window) {
         console_error(std::string("Pencere açılamadı: ") + SDL_GetError());
         return;
