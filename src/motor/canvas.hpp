@@ -7,9 +7,14 @@
 #include <numbers>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace motor {
+
+struct StyleBox;
+struct TextStyle;
+struct TextPicture;
 
 // A mapping without rotation: canvas = offset + local * scale (the only kind canvas items have).
 struct Xform
@@ -76,6 +81,13 @@ public:
     // A ring from `start` to `end` radians (0 along +x, clockwise on screen since y points down).
     void draw_arc(Vec2 center, double radius, double start, double end, Color c, double width = 1.0,
                   int segments = 0);
+
+    // A style box filling `r`: shadow, background, per-side border, rounded corners (antialiased).
+    void draw_style_box(const Rect2& r, const StyleBox& style);
+    // One line of text with its box's top-left corner at `top_left`, through the text painter in use.
+    void draw_text(Vec2 top_left, std::string_view line, const TextStyle& style);
+    // A line drawn earlier by a text painter; on an unscaled canvas it is put on whole pixels so it stays sharp.
+    void draw_text_picture(const TextPicture& picture, Vec2 top_left, Color modulate = {});
 
     // Segments a curve of this radius needs to look round on the canvas.
     int circle_segments(double radius) const;

@@ -33,11 +33,12 @@ struct Walk
         Vec2 pv = control ? control->pivot_offset() : Vec2();
         Vec2 s = item->scale();
         Xform local{s, item->position() + pv - pv * s};
-        Xform x = parent_x * local;
+        bool top = control && control->is_top_level();
+        Xform x = top ? local : parent_x * local;
 
         int z = item->z_as_relative() ? parent_z + item->z_index() : item->z_index();
 
-        std::optional<Rect2> my_clip = clip;
+        std::optional<Rect2> my_clip = top ? std::nullopt : clip;
         if (control && control->clip_contents()) {
             Rect2 r = x.apply(Rect2(Vec2(), control->size()));
             my_clip = clip ? clip->intersection(r) : r;
@@ -53,6 +54,11 @@ struct Walk
         out.push_back(e);
 
         for (const auto& c : n->children()) visit(c.get(), x, mod, z, my_clip);
+        if (draws_over_children(*item)) {
+            e.order = order++;
+            e.overlay = true;
+            out.push_back(e);
+        }
     }
 };
 

@@ -232,8 +232,12 @@ void Renderer::draw_entry(const DrawEntry& e)
     apply_clip();
     if (clip_empty_) return;
     ++stats_.items_drawn;
-    draw_builtin(*this, *e.item);
-    e.item->draw(*this);
+    if (e.overlay) {
+        draw_builtin_overlay(*this, *e.item);
+    } else {
+        draw_builtin(*this, *e.item, &cache_);
+        e.item->draw(*this);
+    }
     // An item that forgot to pop its clips does not leak them into the next one.
     clips_.clear();
 }
@@ -252,6 +256,7 @@ void Renderer::end_frame()
         SDL_RenderCopy(impl_->sdl, impl_->target, nullptr, &dst);
         SDL_RenderPresent(impl_->sdl);
     }
+    cache_.end_frame();
     impl_->evict_dead();
     stats_.textures_cached = impl_->textures.size();
 }

@@ -19,6 +19,28 @@ struct RenderStats
     std::size_t textures_cached = 0;
 };
 
+// What built-in controls keep between frames so an unchanged screen is not laid out or painted again:
+// text lines and their pictures, keyed by each item and checked against everything they depend on.
+class DrawCache
+{
+public:
+    DrawCache();
+    ~DrawCache();
+    DrawCache(const DrawCache&) = delete;
+    DrawCache& operator=(const DrawCache&) = delete;
+    // Drops what no item used since the last call (items that died or stopped drawing).
+    void end_frame();
+    std::size_t entries() const;
+    // Layouts made since construction (cache misses).
+    std::uint64_t layouts() const;
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
 class Renderer : public Canvas
 {
 public:
@@ -86,10 +108,17 @@ private:
     bool clip_empty_ = false;
     std::vector<DrawEntry> list_;
     RenderStats stats_;
+    DrawCache cache_;
+
+public:
+    DrawCache& draw_cache() { return cache_; }
 };
 
 // Draws what a built-in control kind looks like (colour rectangles, labels, buttons, ...); false for an item
-// with no built-in look. The renderer calls it before the item's own draw().
-bool draw_builtin(Canvas& canvas, CanvasItem& item);
+// with no built-in look. The renderer calls it before the item's own draw(). Without a cache everything is
+// laid out afresh.
+bool draw_builtin(Canvas& canvas, CanvasItem& item, DrawCache* cache = nullptr);
+// The part drawn over the item's children (see draws_over_children).
+void draw_builtin_overlay(Canvas& canvas, CanvasItem& item);
 
 } // namespace motor
