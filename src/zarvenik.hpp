@@ -518,7 +518,8 @@ protected:
 
 public:
     // ==== Module machinery ====
-    // Module id to the one module object of this scene. Declared last so that modules go before the fields.
+    // Module id to the one module object of this scene. Declared last, so modules are destroyed before the
+    // fields they might still read.
     std::map<std::string, std::unique_ptr<DuzenModulu>, std::less<>> duzen_modul_onbellegi;
 
 private:

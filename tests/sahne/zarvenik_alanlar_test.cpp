@@ -301,6 +301,40 @@ TEST(ZarvenikDugumleri, TheMainScenesNodesAreFoundWhenTheSceneEntersTheTree)
     EXPECT_EQ(sahne->duzen_modulu_sayisi(), 0u);
 }
 
+// Records what the start-up sees, as the world's hidden duel runner relies on it.
+class BaslangiciIzlenenSahne : public Zarvenik
+{
+public:
+    int baslangic_sayisi = 0;
+    bool duello_bayraklari = false;
+    bool tur_butonu_vardi = false;
+
+protected:
+    void _baslangic() override
+    {
+        ++baslangic_sayisi;
+        duello_bayraklari = kale_duello_modu && kale_duello_hizli;
+        tur_butonu_vardi = static_cast<bool>(tur_butonu);
+    }
+};
+
+TEST(ZarvenikDugumleri, TheStartUpRunsOnceAfterTheLookupWithTheFlagsSetBeforeEntering)
+{
+    motor::SceneTree agac;
+    auto sahne = std::make_unique<BaslangiciIzlenenSahne>();
+    ana_sahne_dugumlerini_kur(*sahne);
+    sahne->kale_duello_modu = true;
+    sahne->kale_duello_hizli = true;
+    sahne->hide();
+    auto* dunya = agac.add_root_child(std::make_unique<motor::Node>("DenemeDunyasi"));
+    auto* gizli = static_cast<BaslangiciIzlenenSahne*>(dunya->add_child(std::move(sahne)));
+    EXPECT_EQ(gizli->baslangic_sayisi, 1);
+    EXPECT_TRUE(gizli->duello_bayraklari);
+    EXPECT_TRUE(gizli->tur_butonu_vardi);
+    agac.process_frame(0.016);
+    EXPECT_EQ(gizli->baslangic_sayisi, 1);
+}
+
 TEST(ZarvenikDugumleri, ASceneWithoutThoseNodesStillEntersTheTree)
 {
     motor::SceneTree agac;
