@@ -2,6 +2,7 @@
 #include "motor/text_draw.hpp"
 
 #include "motor/label.hpp"
+#include "motor/text.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,36 @@ TextPicture PlaceholderTextPainter::paint(std::string_view line, const TextStyle
     cache_.emplace(std::move(key), pic);
     return pic;
 }
+
+EngineTextPainter::EngineTextPainter(TextEngine& engine) : engine_(&engine) {}
+
+TextPicture EngineTextPainter::paint(std::string_view line, const TextStyle& style)
+{
+    TextOptions o;
+    o.size = std::max(1, style.font_size);
+    o.direction = style.direction;
+    TextPaint p;
+    p.color = style.color;
+    p.outline_size = std::max(0, style.outline_size);
+    p.outline_color = style.outline_color;
+    if (style.bold) {
+        // Without an outline of its own, bold text is thickened by one in its own colour.
+        if (p.outline_size == 0) p.outline_color = style.color;
+        p.outline_size += 1;
+    }
+    if (style.shadow_color.a > 0.0f) {
+        p.shadow_color = style.shadow_color;
+        p.shadow_offset = style.shadow_offset;
+    }
+    TextImage img = engine_->render_text(line, o, TextAlign::Left, p);
+    TextPicture pic;
+    pic.image = img.image;
+    pic.origin = img.origin;
+    pic.size = img.size;
+    return pic;
+}
+
+std::uint64_t EngineTextPainter::revision() const { return engine_->fonts().revision(); }
 
 TextPainter& text_painter() { return current_painter ? *current_painter : placeholder_painter; }
 

@@ -72,6 +72,21 @@ private:
     std::uint64_t painted_ = 0;
 };
 
+class TextEngine;
+
+// The real thing: lines shaped and drawn by the text engine (fallback fonts, bidi, outlines, shadows), cached
+// there by every argument. Bold is drawn as a one-pixel outline in the text's own colour.
+class EngineTextPainter final : public TextPainter
+{
+public:
+    explicit EngineTextPainter(TextEngine& engine);
+    TextPicture paint(std::string_view line, const TextStyle& style) override;
+    std::uint64_t revision() const override;
+
+private:
+    TextEngine* engine_;
+};
+
 // The painter drawing uses: the one set last, or the placeholder. The caller keeps a set painter alive and
 // sets nullptr before destroying it.
 TextPainter& text_painter();

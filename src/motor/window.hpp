@@ -25,6 +25,9 @@ struct AppOptions
     bool vsync = true;
     // Use the software renderer even when hardware acceleration exists.
     bool software = false;
+    // Measure and draw text with the text engine while the app runs (otherwise the measurer and painter set
+    // elsewhere, or the placeholders).
+    bool use_text_engine = true;
     // Frames a second at most when presenting does not wait for the screen (0: no cap).
     int max_fps = 60;
 };

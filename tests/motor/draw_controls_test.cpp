@@ -1,6 +1,7 @@
 // How built-in controls come out on the canvas: style boxes, text, button states, scrolling, pop-ups, caches.
 #include "motor/controls.hpp"
 #include "motor/renderer.hpp"
+#include "motor/text.hpp"
 #include "motor/text_draw.hpp"
 
 #include "motor/scene_tree.hpp"
@@ -138,6 +139,44 @@ TEST_F(DrawControlsTest, UnchangedTextIsNotLaidOutOrPaintedAgain)
     labels[4]->free();
     frame();
     EXPECT_EQ(renderer_->draw_cache().entries(), entries - 1);
+    set_text_painter(nullptr);
+}
+
+TEST_F(DrawControlsTest, RealTextIsShapedAndDrawnOnceNotEveryFrame)
+{
+    TextEngine engine;
+    TextEngineMeasurer measurer(engine);
+    EngineTextPainter painter(engine);
+    set_text_measurer(&measurer);
+    set_text_painter(&painter);
+    const char* texts[] = {"Çalışkan öğrenci ığdır", "مرحبا بالعالم", "你好，世界"};
+    std::vector<Label*> labels;
+    for (int i = 0; i < 3; ++i) {
+        auto* l = scene_->add<Label>("Yazi", texts[i]);
+        l->set_font_size(24);
+        l->set_position(Vec2(20, 20 + i * 60));
+        labels.push_back(l);
+    }
+    auto* b = scene_->add<Button>("Dugme", "BAŞLA");
+    b->set_rect(Rect2(400, 20, 200, 50));
+    Image img = frame();
+    TextEngine::CacheStats first = engine.cache_stats();
+    for (int i = 0; i < 5; ++i) frame();
+    TextEngine::CacheStats later = engine.cache_stats();
+    EXPECT_EQ(later.line_misses, first.line_misses);
+    EXPECT_EQ(later.image_misses, first.image_misses);
+
+    // Every script left ink inside its label's box and none just below it.
+    for (Label* l : labels) {
+        Rect2 r = l->global_rect();
+        int ink = 0, below = 0;
+        for (int y = int(r.position.y); y < int(r.end().y); ++y)
+            for (int x = int(r.position.x); x < int(r.end().x); ++x) ink += rgb_at(img, x, y)[0] > 128;
+        for (int x = int(r.position.x); x < int(r.end().x); ++x) below += rgb_at(img, x, int(r.end().y) + 4)[0] > 0;
+        EXPECT_GT(ink, 50) << l->text();
+        EXPECT_EQ(below, 0) << l->text();
+    }
+    set_text_measurer(nullptr);
     set_text_painter(nullptr);
 }
 
