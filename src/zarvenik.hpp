@@ -446,6 +446,19 @@ public:
     virtual motor::Array _pozitif_benzersiz_int_dizisi_al(const motor::Variant& kaynak);
     virtual motor::Array _benzersiz_string_dizisi_al(const motor::Variant& kaynak);
 
+    // ==== Local-world hooks the profile store calls (answered by the world node once it exists) ====
+    // The local world node while it is ready and keeps this scene's profile path; null otherwise.
+    virtual motor::Node* _deneme_dunyasi_al();
+    // Publishes the local player to the bound world; nothing without one.
+    virtual void _deneme_oyuncusunu_yayinla();
+    // The bound world's harita_profilini_esitle: the document with the world's castle owners and clan
+    // technologies written in and its unpaid campaign rewards credited to "klan_bagis_puani"; unchanged
+    // without a world.
+    virtual motor::Dictionary _harita_profilini_esitle(const motor::Dictionary& belge);
+    // The bound world's _json_yaz (a compact atomic write that never replaces a file that is not a JSON
+    // object); false without a world.
+    virtual bool _deneme_dunyasi_json_yaz(const std::string& yol, const motor::Dictionary& belge);
+
     // ==== Forwarders: login, race choice, how-to-play, main menu, profile, messages ====
     virtual void _oyuncu_giris_ekrani_olustur();
     virtual void _irk_secim_ekrani_olustur();

@@ -132,16 +132,15 @@ motor::Dictionary asi_ilerlemeleri_oku(const motor::Variant& deger, std::span<co
     return sonuc;
 }
 
-void teknolojileri_oku(motor::Dictionary& alan, const motor::Variant& deger,
-                       std::span<const std::string_view> bilinen_anahtarlar)
+void teknolojileri_oku(motor::Dictionary& alan, const motor::Variant& deger, const motor::Dictionary& bilinen)
 {
     const motor::Dictionary kayitli = deger.as_dictionary();
-    for (std::string_view anahtar : bilinen_anahtarlar) {
+    for (const auto& [anahtar, varsayilan] : bilinen) {
         std::optional<std::int64_t> seviye = tam_sayi(kayitli.get(anahtar));
         if (seviye)
             alan.set(anahtar, *seviye);
         else if (!alan.has(anahtar))
-            alan.set(anahtar, 0);
+            alan.set(anahtar, varsayilan);
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "motor/variant.hpp"
+#include "zarvenik_tablolar.hpp"
 
 #include <array>
 #include <cstdint>
@@ -54,10 +55,34 @@ inline constexpr std::array<ProfilAnahtari, 32> PROFIL_ANAHTARLARI{{
     {"oyuncu_teknoloji_puani", "oyuncu_teknoloji_puani", AlanTuru::tam},
     {"klan_bagis_puani", "klan_bagis_puani", AlanTuru::tam},
     {"gunluk_hak_tarihi", "gunluk_hak_tarihi", AlanTuru::metin},
-    {"gunluk_boss_zafer_sayisi", "gunluk_boss_zafer_sayisi", AlanTuru::tam, 0, {}, 0, 5},
-    {"gunluk_devriye_zafer_sayisi", "gunluk_devriye_zafer_sayisi", AlanTuru::tam, 0, {}, 0, 10},
-    {"gunluk_hikaye_tekrar_odul_sayisi", "gunluk_hikaye_tekrar_odul_sayisi", AlanTuru::tam, 0, {}, 0, 10},
-    {"gunluk_asi_deneme_sayisi", "gunluk_asi_deneme_sayisi", AlanTuru::tam, 0, {}, 0, 5},
+    {"gunluk_boss_zafer_sayisi",
+     "gunluk_boss_zafer_sayisi",
+     AlanTuru::tam,
+     0,
+     {},
+     0,
+     GUNLUK_BOSS_ZAFER_LIMITI},
+    {"gunluk_devriye_zafer_sayisi",
+     "gunluk_devriye_zafer_sayisi",
+     AlanTuru::tam,
+     0,
+     {},
+     0,
+     GUNLUK_DEVRIYE_ZAFER_LIMITI},
+    {"gunluk_hikaye_tekrar_odul_sayisi",
+     "gunluk_hikaye_tekrar_odul_sayisi",
+     AlanTuru::tam,
+     0,
+     {},
+     0,
+     GUNLUK_HIKAYE_TEKRAR_ODUL_LIMITI},
+    {"gunluk_asi_deneme_sayisi",
+     "gunluk_asi_deneme_sayisi",
+     AlanTuru::tam,
+     0,
+     {},
+     0,
+     GUNLUK_ASI_DENEME_LIMITI},
     {"kizilkan_ilk_zaferler", "kizilkan_ilk_zaferler", AlanTuru::metin_listesi},
     {"arena_siralama_kayitlari", "arena_siralama_kayitlari", AlanTuru::nesne},
     {"hikaye_ilk_odulu_alinan_bolumler", "hikaye_ilk_odulu_alinan_bolumler", AlanTuru::tam_listesi},
@@ -67,7 +92,7 @@ inline constexpr std::array<ProfilAnahtari, 32> PROFIL_ANAHTARLARI{{
     {"odulu_alinan_kale_savaslari", "odulu_alinan_kale_savaslari", AlanTuru::metin_listesi},
     {"harita_kale_sahiplikleri", "harita_kale_sahiplikleri", AlanTuru::nesne},
     {"giris_odulu_son_giris_tarihi", "giris_odulu_son_giris_tarihi", AlanTuru::metin},
-    {"giris_odulu_gun_sayisi", "giris_odulu_gun_sayisi", AlanTuru::tam, 0, {}, 0, 30},
+    {"giris_odulu_gun_sayisi", "giris_odulu_gun_sayisi", AlanTuru::tam, 0, {}, 0, GIRIS_ODULU_TOPLAM_GUN},
     {"giris_odulu_alinan_gunler", "giris_odulu_alinan_gunler", AlanTuru::tam_listesi},
     {"giris_odulu_secilen_komutan", "giris_odulu_secilen_komutan", AlanTuru::metin},
     {"temel_egitim_goruldu", "temel_egitim_goruldu", AlanTuru::mantik},
@@ -77,16 +102,6 @@ inline constexpr std::array<ProfilAnahtari, 32> PROFIL_ANAHTARLARI{{
     {"oyuncu_teknolojileri", "oyuncu_teknolojileri", AlanTuru::teknolojiler},
     {"klan_teknolojileri", "klan_teknolojileri", AlanTuru::teknolojiler},
 }};
-
-// The known technology keys: stored keys outside these sets are ignored.
-inline constexpr std::array<std::string_view, 6> OYUNCU_TEKNOLOJI_ANAHTARLARI{
-    "can", "hasar", "zirh", "devriye_odul", "baslangic_enerjisi", "tur_basi_enerji"};
-inline constexpr std::array<std::string_view, 10> KLAN_TEKNOLOJI_ANAHTARLARI{
-    "uye_kapasitesi",        "casusluk",
-    "tekno_maliyet_azaltma", "tekno_sure_azaltma",
-    "klan_savunma_gucu",     "klan_savunma_saldirisi",
-    "klan_hucum_saldirisi",  "klan_hucum_savunmasi",
-    "max_enerji_kullanimi",  "klan_baslangic_enerjisi"};
 
 // A stored number as a whole number, cut toward zero. Text, null, bools and numbers beyond 2^53 (where JSON
 // readers stop agreeing on whole numbers, and where later sums could overflow) give nothing.
@@ -109,9 +124,10 @@ motor::Variant deger_oku(const ProfilAnahtari& satir, const motor::Dictionary& b
 motor::Dictionary asi_ilerlemeleri_oku(const motor::Variant& deger,
                                        std::span<const std::string_view> ordular);
 
-// Technology levels: each known key present in the stored object with a number takes it; others keep the
-// field's value (added as 0 when the field lacks the key).
+// Technology levels: each key of `bilinen` (the known set) present in the stored object with a number takes
+// it; the others keep the field's value (the key's value in `bilinen` when the field lacks it). Stored keys
+// outside the set are ignored.
 void teknolojileri_oku(motor::Dictionary& alan, const motor::Variant& deger,
-                       std::span<const std::string_view> bilinen_anahtarlar);
+                       const motor::Dictionary& bilinen);
 
 } // namespace oyun::profil_alanlari

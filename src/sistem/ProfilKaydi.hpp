@@ -1,8 +1,7 @@
-// Profile store module: loading and saving the player profile file.
+// Profile store module: loading the player profile file into the battle scene's fields and saving it safely.
 #pragma once
 
 #include "duzen_modulu.hpp"
-#include "motor/controls.hpp"
 #include "motor/variant.hpp"
 
 #include <string>
@@ -14,6 +13,9 @@ class ProfilKaydi : public DuzenModulu
 {
 public:
     static constexpr std::string_view KIMLIK = "sistem/ProfilKaydi";
+    static constexpr std::string_view KAYIT_HATASI_METNI =
+        "Oyuncu kaydı okunamadı veya kaydedilemedi. Mevcut kayıt korunuyor. Lütfen oyunu kapatmadan depolama "
+        "alanını ve dosya erişimini kontrol edin.";
 
     explicit ProfilKaydi(Zarvenik& oyun) : DuzenModulu(oyun) {}
 
@@ -21,6 +23,20 @@ public:
     bool _yerel_oyuncu_profilini_kaydet();
     motor::Array _pozitif_benzersiz_int_dizisi_al(const motor::Variant& kaynak);
     motor::Array _benzersiz_string_dizisi_al(const motor::Variant& kaynak);
+
+    // Puts the backup in place of a broken or missing profile; true when the profile reads as an object.
+    bool _yedekten_kurtar();
+    // Shows the storage error once until a later save succeeds.
+    void _kayit_hatasi_goster();
+
+    // The error dialog has been shown since the last successful save.
+    bool hata_gosterildi = false;
+
+private:
+    // Load steps 6 and 7: every key of the table into the scene's fields, then the army progression.
+    void _belgeyi_alanlara_oku(const motor::Dictionary& belge);
+    // Save step 5: every key of the table into the document, from the scene's fields.
+    void _alanlari_belgeye_yaz(motor::Dictionary& belge);
 };
 
 } // namespace oyun

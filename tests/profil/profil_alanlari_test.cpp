@@ -2,6 +2,7 @@
 #include "sistem/ProfilAlanlari.hpp"
 
 #include "motor/json.hpp"
+#include "zarvenik.hpp"
 
 #include <gtest/gtest.h>
 
@@ -159,12 +160,12 @@ TEST(ProfilDegerleri, TeknolojilerYalnizcaBilinenAnahtarlari)
 {
     motor::Dictionary alan{{"can", 0}, {"hasar", 4}};
     teknolojileri_oku(alan, json(R"({"can": 3.7, "hasar": "9", "bilinmeyen": 5, "zirh": 2})"),
-                      OYUNCU_TEKNOLOJI_ANAHTARLARI);
+                      oyun::varsayilan_oyuncu_teknolojileri());
     EXPECT_EQ(motor::json::write(alan),
               R"({"can":3,"hasar":4,"zirh":2,"devriye_odul":0,"baslangic_enerjisi":0,"tur_basi_enerji":0})");
 
     motor::Dictionary klan;
-    teknolojileri_oku(klan, json("[1, 2]"), KLAN_TEKNOLOJI_ANAHTARLARI);
+    teknolojileri_oku(klan, json("[1, 2]"), oyun::varsayilan_klan_teknolojileri());
     EXPECT_EQ(klan.size(), 10u);
     EXPECT_FALSE(klan.has("bilinmeyen"));
 }
