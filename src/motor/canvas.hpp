@@ -44,6 +44,9 @@ struct ImageDraw
     Color modulate;
     bool flip_h = false;
     bool flip_v = false;
+    // Filtered when scaled; off for pictures that are only stretched along uniform rows or columns, which
+    // look the same and draw much faster in the software renderer.
+    bool smooth = true;
 };
 
 class Canvas

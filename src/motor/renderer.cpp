@@ -421,6 +421,7 @@ void Renderer::draw_image(const ImagePtr& image, const Rect2& dest, const ImageD
             SDL_RenderCopyF(impl_->sdl, tex, &src, &dst);
         ++stats_.draw_calls;
     };
+    SDL_SetTextureScaleMode(tex, how.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(tex, to_byte(m.r), to_byte(m.g), to_byte(m.b));
     SDL_SetTextureAlphaMod(tex, to_byte(m.a));

@@ -126,8 +126,9 @@ const BoxPicture& box_picture(const Radii& r, const Sides& border, Color bg, Col
     return cache.emplace(std::move(key), make_box_picture(r, border, bg, bc, feather)).first->second;
 }
 
-// The picture stretched onto `r`: corners at their size, edges and middle stretched.
-void draw_nine(Canvas& c, const BoxPicture& b, const Rect2& r)
+// The picture stretched onto `r`: corners at their size, edges stretched, the middle (one colour, `middle`)
+// filled as a rectangle.
+void draw_nine(Canvas& c, const BoxPicture& b, const Rect2& r, Color middle)
 {
     double L = b.left, R = b.right, T = b.top, B = b.bottom;
     // A box smaller than its corners squeezes them in proportion.
@@ -148,13 +149,57 @@ void draw_nine(Canvas& c, const BoxPicture& b, const Rect2& r)
         for (int i = 0; i < 3; ++i) {
             Rect2 dst(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]);
             if (dst.size.x <= 0 || dst.size.y <= 0) continue;
-            // The middle slice is taken from its centre pixel only, which no corner reaches.
+            if (i == 1 && j == 1) {
+                if (middle.a > 0) c.draw_rect(dst, middle);
+                continue;
+            }
+            // Edges are stretched from the centre row or column of the picture, which no corner reaches.
             double x0 = i == 1 ? sx[1] + 1 : sx[i], x1 = i == 1 ? sx[1] + 2 : sx[i + 1];
             double y0 = j == 1 ? sy[1] + 1 : sy[j], y1 = j == 1 ? sy[1] + 2 : sy[j + 1];
             ImageDraw how;
             how.source = Rect2(x0, y0, x1 - x0, y1 - y0);
+            how.smooth = false;
             c.draw_image(b.image, dst, how);
         }
+}
+
+// A solid box: the four corners from the picture at their own size, and everything between them (straight
+// border bands and the background) as plain rectangles, which the software renderer fills far faster than
+// it stretches pictures.
+void draw_round_box(Canvas& c, const BoxPicture& b, const Rect2& r, Color bg, Color edge, const Sides& bw)
+{
+    double L = b.left, R = b.right, T = b.top, B = b.bottom;
+    if (L + R > r.size.x || T + B > r.size.y) {
+        draw_nine(c, b, r, bg);
+        return;
+    }
+    double x0 = r.position.x, y0 = r.position.y, x1 = r.end().x, y1 = r.end().y;
+    int iw = b.image->width, ih = b.image->height;
+    auto corner = [&](double sx, double sy, double w, double h, double dx, double dy) {
+        ImageDraw how;
+        how.source = Rect2(sx, sy, w, h);
+        how.smooth = false;
+        c.draw_image(b.image, Rect2(dx, dy, w, h), how);
+    };
+    corner(0, 0, L, T, x0, y0);
+    corner(iw - R, 0, R, T, x1 - R, y0);
+    corner(0, ih - B, L, B, x0, y1 - B);
+    corner(iw - R, ih - B, R, B, x1 - R, y1 - B);
+    auto fill = [&](double ax, double ay, double bx, double by, Color col) {
+        if (bx > ax && by > ay && col.a > 0) c.draw_rect(Rect2(ax, ay, bx - ax, by - ay), col);
+    };
+    double bl = std::max(0.0, bw.left), bt = std::max(0.0, bw.top), br = std::max(0.0, bw.right),
+           bb = std::max(0.0, bw.bottom);
+    // Border bands along the straight parts of each side.
+    fill(x0 + L, y0, x1 - R, y0 + bt, edge);
+    fill(x0 + L, y1 - bb, x1 - R, y1, edge);
+    fill(x0, y0 + T, x0 + bl, y1 - B, edge);
+    fill(x1 - br, y0 + T, x1, y1 - B, edge);
+    // The background inside them, in three parts that do not overlap (a translucent one must not darken
+    // where two would).
+    fill(x0 + L, y0 + bt, x1 - R, y1 - bb, bg);
+    fill(x0 + bl, y0 + T, x0 + L, y1 - B, bg);
+    fill(x1 - R, y0 + T, x1 - br, y1 - B, bg);
 }
 
 } // namespace
@@ -167,13 +212,13 @@ void Canvas::draw_style_box(const Rect2& r, const StyleBox& s)
     if (s.shadow_size > 0 && s.shadow_color.a > 0) {
         double f = s.shadow_size;
         Rect2 sr(r.position + s.shadow_offset - Vec2(f, f), r.size + Vec2(2 * f, 2 * f));
-        draw_nine(*this, box_picture(rad, Sides(), s.shadow_color, Color(0, 0, 0, 0), f), sr);
+        draw_nine(*this, box_picture(rad, Sides(), s.shadow_color, Color(0, 0, 0, 0), f), sr, s.shadow_color);
     }
 
     Color bg = s.draw_center ? s.bg_color : Color(0, 0, 0, 0);
     const Sides& bw = s.border_width;
     if (rad.any()) {
-        draw_nine(*this, box_picture(rad, bw, bg, s.border_color, 0.0), r);
+        draw_round_box(*this, box_picture(rad, bw, bg, s.border_color, 0.0), r, bg, s.border_color, bw);
         return;
     }
     // Square corners: plain rectangles, nothing to cache.
