@@ -185,6 +185,13 @@ std::unique_ptr<Renderer> Renderer::create_for_window(void* sdl_window, bool vsy
 }
 
 bool Renderer::is_software() const { return impl_->software; }
+std::string Renderer::driver_name() const
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(impl_->sdl, &info) != 0 || !info.name) return {};
+    return info.name;
+}
+
 bool Renderer::is_windowed() const { return impl_->window != nullptr; }
 int Renderer::width() const { return impl_->width; }
 int Renderer::height() const { return impl_->height; }

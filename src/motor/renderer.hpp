@@ -56,6 +56,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool is_software() const;
+    // SDL's name for the render driver ("software", "opengl", ...).
+    std::string driver_name() const;
     bool is_windowed() const;
     int width() const;
     int height() const;

@@ -74,6 +74,11 @@ App::App(SceneTree& tree, AppOptions options) : tree_(tree), options_(std::move(
     }
     SDL_SetWindowMinimumSize(impl_->window, 320, 180);
     renderer_ = Renderer::create_for_window(impl_->window, options_.vsync, options_.software);
+    if (renderer_) {
+        const char* video = SDL_GetCurrentVideoDriver();
+        console_line(std::string("Pencere açıldı: görüntü sürücüsü ") + (video ? video : "?") + ", çizici " +
+                     renderer_->driver_name());
+    }
 }
 
 App::~App()

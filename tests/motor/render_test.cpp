@@ -2,6 +2,7 @@
 #include "motor/letterbox.hpp"
 #include "motor/renderer.hpp"
 #include "motor/sprite.hpp"
+#include "motor/video_rect.hpp"
 #include "motor/window.hpp"
 
 #include "motor/image_io.hpp"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 
 using namespace motor;
 
@@ -352,6 +354,40 @@ TEST(AnimatedSprite, AdvancesByFpsLoopsAndFinishesOnce)
     for (int i = 0; i < 20; ++i) tree.process_frame(0.1);
     EXPECT_EQ(scene->child_count(), 0);
     EXPECT_EQ(finished, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RenderTest, VideoFramesShareOneTextureAndUploadOnlyWhenTheyChange)
+{
+    std::string clip = (std::filesystem::path(ZARVENIK_KAYNAK_DIZINI).parent_path() / "tests" / "veri" /
+                        "test_klip.ogv").string();
+    auto* v = scene_->add<VideoRect>("Video");
+    v->set_rect(Rect2(0, 0, 1600, 900));
+    ASSERT_TRUE(v->open(clip));
+    v->play();
+    Rect2 r = v->video_rect();
+    EXPECT_NEAR(r.size.x / r.size.y, double(v->player().width()) / v->player().height(), 0.01);
+
+    frame();
+    EXPECT_EQ(renderer_->stats().texture_uploads, 1);
+    // A frame whose picture moved on is uploaded once; frames in between upload nothing.
+    int changed = 0;
+    for (int i = 0; i < 30; ++i) {
+        std::uint64_t rev = v->player().frame().revision;
+        tree_.process_frame(1.0 / 60.0);
+        frame();
+        bool moved = v->player().frame().revision != rev;
+        changed += moved;
+        EXPECT_EQ(renderer_->stats().texture_uploads, moved ? 1 : 0) << i;
+        EXPECT_EQ(renderer_->stats().textures_cached, 1u);
+    }
+    EXPECT_GT(changed, 0);
+    Image img = frame();
+    Vec2 c = r.position + r.size * 0.5;
+    EXPECT_NE(rgb_at(img, int(c.x), int(c.y)), (Rgb{0, 0, 0}));
 }
 
 } // namespace
