@@ -28,7 +28,8 @@ struct Menu
         set_text_painter(&painter);
         auto scene = std::make_unique<Control>("Menu");
         scene->set_rect(Rect2(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT));
-        scene->add<ColorRect>("Arka", Color::rgba8(20, 24, 32))->set_rect(Rect2(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT));
+        scene->add<ColorRect>("Arka", Color::rgba8(20, 24, 32))
+            ->set_rect(Rect2(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT));
         auto* panel = scene->add<Panel>("Panel");
         StyleBox ps = StyleBox::flat(Color::rgba8(40, 44, 56), 12, 8);
         ps.with_border(2, Color::rgba8(100, 110, 140));
@@ -43,7 +44,8 @@ struct Menu
             b->set_all_styles(bs);
             b->set_font_size(18);
             b->set_rect(Rect2(30 + col * 305, 20 + row * 55, 150, 44));
-            auto* l = panel->add<Label>("Yazi" + std::to_string(i), "Ödül: " + std::to_string(i * 25) + " altın");
+            auto* l =
+                panel->add<Label>("Yazi" + std::to_string(i), "Ödül: " + std::to_string(i * 25) + " altın");
             l->set_font_size(16);
             l->set_position(Vec2(190 + col * 305, 30 + row * 55));
         }
@@ -74,7 +76,8 @@ BENCHMARK(BM_MenuFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAg
 void BM_MenuFrameBrightened(benchmark::State& state)
 {
     Menu m(1.15f);
-    for (auto _ : state) m.renderer->render(m.tree.root());
+    for (auto _ : state)
+        m.renderer->render(m.tree.root());
     state.counters["draw_calls"] = m.renderer->stats().draw_calls;
 }
 BENCHMARK(BM_MenuFrameBrightened)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

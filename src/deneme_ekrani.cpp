@@ -1,4 +1,5 @@
-// The test screen: every control kind, pictures, shapes and an animation, so a window or screenshot shows them.
+// The test screen: every control kind, pictures, shapes and an animation, so a window or screenshot shows
+// them.
 #include "deneme_ekrani.hpp"
 
 #include "motor/canvas.hpp"
@@ -65,7 +66,8 @@ std::unique_ptr<Node> deneme_ekrani_olustur()
     auto sahne = std::make_unique<Control>("DenemeEkrani");
     sahne->set_rect(Rect2(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT));
     sahne->set_mouse_filter(MouseFilter::Ignore);
-    sahne->add<ColorRect>("Arka", Color::rgba8(30, 34, 44))->set_rect(Rect2(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT));
+    sahne->add<ColorRect>("Arka", Color::rgba8(30, 34, 44))
+        ->set_rect(Rect2(0, 0, CANVAS_WIDTH, CANVAS_HEIGHT));
 
     // Labels: alignment, wrapping, outline and shadow, fit-to-width, clipping, three scripts.
     auto* sutun = sahne->add<Panel>("Yazilar");
@@ -129,7 +131,8 @@ std::unique_ptr<Node> deneme_ekrani_olustur()
     b4->set_icon(daire(28, 12, Color(1.0f, 0.85f, 0.3f)));
     b4->set_rect(Rect2(240, 86, 200, 52));
     auto* sayac = yazi(dugmeler, "Basılma: 0", Rect2(20, 150, 200, 30), 18);
-    b1->pressed.connect(sayac, [sayac, n = 0]() mutable { sayac->set_text("Basılma: " + std::to_string(++n)); });
+    b1->pressed.connect(sayac,
+                        [sayac, n = 0]() mutable { sayac->set_text("Basılma: " + std::to_string(++n)); });
 
     auto* onay = dugmeler->add<CheckBox>("Onay", "Sesi aç");
     onay->set_pressed_no_signal(true);
@@ -161,16 +164,18 @@ std::unique_ptr<Node> deneme_ekrani_olustur()
 
     // Rich text with the markup subset, and a scrolling read-only text.
     auto* zengin = sahne->add<RichTextLabel>(
-        "Zengin", "[center][font_size=24][b]Savaş Raporu[/b][/font_size][/center]\n"
-                  "Kazanan: [color=#80ff80]Orklar[/color], kayıp: [color=#ff8080]12[/color] asker.\n"
-                  "[table=3][cell][b]Birim[/b][/cell][cell][b]Sayı[/b][/cell][cell][b]Can[/b][/cell]"
-                  "[cell]Okçu[/cell][cell]8[/cell][cell]120[/cell][cell]Şövalye[/cell][cell]3[/cell][cell]450[/cell]"
-                  "[/table]");
+        "Zengin",
+        "[center][font_size=24][b]Savaş Raporu[/b][/font_size][/center]\n"
+        "Kazanan: [color=#80ff80]Orklar[/color], kayıp: [color=#ff8080]12[/color] asker.\n"
+        "[table=3][cell][b]Birim[/b][/cell][cell][b]Sayı[/b][/cell][cell][b]Can[/b][/cell]"
+        "[cell]Okçu[/cell][cell]8[/cell][cell]120[/cell][cell]Şövalye[/cell][cell]3[/cell][cell]450[/cell]"
+        "[/table]");
     zengin->set_rect(Rect2(1060, 20, 520, 200));
     auto* gorunum = sahne->add<TextView>("Gorunum");
     gorunum->set_style(alan);
     std::string uzun;
-    for (int i = 1; i <= 20; ++i) uzun += "Tur " + std::to_string(i) + ": birlikler ilerledi.\n";
+    for (int i = 1; i <= 20; ++i)
+        uzun += "Tur " + std::to_string(i) + ": birlikler ilerledi.\n";
     gorunum->set_text(uzun);
     gorunum->set_rect(Rect2(1060, 230, 520, 210));
     gorunum->set_scroll(60);
@@ -211,7 +216,8 @@ std::unique_ptr<Node> deneme_ekrani_olustur()
     ayna->set_flip_h(true);
     auto kareler = std::make_shared<SpriteFrames>();
     std::vector<ImagePtr> daireler;
-    for (int i = 0; i < 6; ++i) daireler.push_back(daire(48, 8 + i * 3, Color(0.4f, 0.9f, 0.6f)));
+    for (int i = 0; i < 6; ++i)
+        daireler.push_back(daire(48, 8 + i * 3, Color(0.4f, 0.9f, 0.6f)));
     kareler->add_animation("nabiz", daireler, 8.0, true);
     auto* anim = sahne->add<AnimatedSprite2D>("Animasyon");
     anim->set_sprite_frames(kareler);
@@ -222,7 +228,8 @@ std::unique_ptr<Node> deneme_ekrani_olustur()
     auto* cizim = sahne->add<DrawControl>("Cizim");
     cizim->set_rect(Rect2(1000, 460, 580, 220));
     cizim->set_draw([resim](Canvas& c) {
-        c.draw_style_box(Rect2(0, 0, 580, 220), kutu(Color::rgba8(44, 48, 60), 10, 2, Color::rgba8(90, 100, 130)));
+        c.draw_style_box(Rect2(0, 0, 580, 220),
+                         kutu(Color::rgba8(44, 48, 60), 10, 2, Color::rgba8(90, 100, 130)));
         c.draw_circle(Vec2(70, 70), 45, Color::rgba8(220, 80, 60));
         c.draw_arc(Vec2(180, 70), 42, 0, TAU * 0.75, Color::rgba8(240, 200, 80), 8);
         std::vector<Vec2> yildiz;

@@ -53,7 +53,8 @@ bool secenekleri_oku(int argc, char** argv, Secenekler& s)
 int main(int argc, char** argv)
 {
     Secenekler s;
-    if (!secenekleri_oku(argc, argv, s)) return 2;
+    if (!secenekleri_oku(argc, argv, s))
+        return 2;
 
     motor::SceneTree tree;
     tree.set_current_scene(deneme_ekrani_olustur());
@@ -62,7 +63,9 @@ int main(int argc, char** argv)
     o.headless = !s.ekran_goruntusu.empty();
     o.software = s.yazilim;
     motor::App app(tree, o);
-    if (!app.ok()) return 1;
-    if (o.headless) return app.run_headless(s.kare > 0 ? s.kare : 1, s.ekran_goruntusu) ? 0 : 1;
+    if (!app.ok())
+        return 1;
+    if (o.headless)
+        return app.run_headless(s.kare > 0 ? s.kare : 1, s.ekran_goruntusu) ? 0 : 1;
     return app.run(s.kare);
 }

@@ -8,7 +8,8 @@ namespace motor {
 
 void Canvas::draw_image(const ImagePtr& image, Vec2 position, Color mod)
 {
-    if (!image || image->empty()) return;
+    if (!image || image->empty())
+        return;
     ImageDraw how;
     how.modulate = mod;
     draw_image(image, Rect2(position, image->size()), how);
@@ -24,16 +25,21 @@ void Canvas::draw_image_region(const ImagePtr& image, const Rect2& dest, const R
 
 void Canvas::draw_polyline(std::span<const Vec2> points, Color c, double width, bool closed)
 {
-    if (points.size() < 2) return;
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) draw_line(points[i], points[i + 1], c, width);
-    if (closed && points.size() > 2) draw_line(points.back(), points.front(), c, width);
+    if (points.size() < 2)
+        return;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i)
+        draw_line(points[i], points[i + 1], c, width);
+    if (closed && points.size() > 2)
+        draw_line(points.back(), points.front(), c, width);
 }
 
 void Canvas::draw_dashed_line(Vec2 a, Vec2 b, Color c, double width, double dash, double gap)
 {
-    if (gap < 0.0) gap = dash;
+    if (gap < 0.0)
+        gap = dash;
     double length = a.distance_to(b);
-    if (length <= 0.0) return;
+    if (length <= 0.0)
+        return;
     if (dash <= 0.0) {
         draw_line(a, b, c, width);
         return;
@@ -41,7 +47,8 @@ void Canvas::draw_dashed_line(Vec2 a, Vec2 b, Color c, double width, double dash
     Vec2 dir = (b - a) / length;
     // A bound on the dash count keeps a tiny dash on a long line from drawing forever.
     double step = dash + std::max(gap, 0.0);
-    if (length / step > 10000.0) step = length / 10000.0;
+    if (length / step > 10000.0)
+        step = length / 10000.0;
     for (double t = 0.0; t < length; t += step) {
         double end = std::min(t + dash, length);
         draw_line(a + dir * t, a + dir * end, c, width);
@@ -58,7 +65,8 @@ int Canvas::circle_segments(double radius) const
 
 std::vector<Vec2> arc_points(Vec2 center, double radius, double start, double end, int segments)
 {
-    if (segments <= 0) segments = std::clamp(static_cast<int>(std::abs(end - start) * radius / 3.0), 8, 256);
+    if (segments <= 0)
+        segments = std::clamp(static_cast<int>(std::abs(end - start) * radius / 3.0), 8, 256);
     std::vector<Vec2> pts;
     pts.reserve(static_cast<std::size_t>(segments) + 1);
     for (int i = 0; i <= segments; ++i) {
@@ -70,15 +78,18 @@ std::vector<Vec2> arc_points(Vec2 center, double radius, double start, double en
 
 void Canvas::draw_circle(Vec2 center, double radius, Color c)
 {
-    if (radius <= 0.0) return;
+    if (radius <= 0.0)
+        return;
     std::vector<Vec2> pts = arc_points(center, radius, 0.0, TAU, circle_segments(radius));
     pts.pop_back(); // the last point repeats the first
     draw_polygon(pts, c);
 }
 
-void Canvas::draw_arc(Vec2 center, double radius, double start, double end, Color c, double width, int segments)
+void Canvas::draw_arc(Vec2 center, double radius, double start, double end, Color c, double width,
+                      int segments)
 {
-    if (radius <= 0.0 || start == end) return;
+    if (radius <= 0.0 || start == end)
+        return;
     if (segments <= 0) {
         double part = std::min(std::abs(end - start), TAU) / TAU;
         segments = std::max(2, static_cast<int>(circle_segments(radius) * part));
@@ -95,7 +106,10 @@ void Canvas::draw_arc(Vec2 center, double radius, double start, double end, Colo
 
 namespace {
 
-double cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+double cross(Vec2 o, Vec2 a, Vec2 b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c)
 {
@@ -111,7 +125,8 @@ std::vector<int> triangulate_polygon(std::span<const Vec2> points)
 {
     std::vector<int> out;
     int n = static_cast<int>(points.size());
-    if (n < 3) return out;
+    if (n < 3)
+        return out;
     double area = 0.0;
     for (int i = 0; i < n; ++i) {
         const Vec2& p = points[i];
@@ -120,7 +135,8 @@ std::vector<int> triangulate_polygon(std::span<const Vec2> points)
     }
     // Work counter-clockwise in the maths sense so an ear is a corner with a positive cross product.
     std::vector<int> idx(n);
-    for (int i = 0; i < n; ++i) idx[i] = area >= 0 ? i : n - 1 - i;
+    for (int i = 0; i < n; ++i)
+        idx[i] = area >= 0 ? i : n - 1 - i;
 
     out.reserve(static_cast<std::size_t>(n - 2) * 3);
     int guard = 0;
@@ -131,23 +147,28 @@ std::vector<int> triangulate_polygon(std::span<const Vec2> points)
         for (int i = 0; i < m; ++i) {
             int ia = idx[(i + m - 1) % m], ib = idx[i], ic = idx[(i + 1) % m];
             Vec2 a = points[ia], b = points[ib], c = points[ic];
-            if (cross(a, b, c) <= 0) continue; // reflex or flat corner
+            if (cross(a, b, c) <= 0)
+                continue; // reflex or flat corner
             bool blocked = false;
             for (int j = 0; j < m && !blocked; ++j) {
                 int ij = idx[j];
-                if (ij == ia || ij == ib || ij == ic) continue;
+                if (ij == ia || ij == ib || ij == ic)
+                    continue;
                 blocked = inside_triangle(points[ij], a, b, c);
             }
-            if (blocked) continue;
+            if (blocked)
+                continue;
             out.insert(out.end(), {ia, ib, ic});
             idx.erase(idx.begin() + i);
             cut = true;
             break;
         }
         // A self-crossing or degenerate outline has no ear left: fan the rest rather than loop.
-        if (!cut) break;
+        if (!cut)
+            break;
     }
-    for (std::size_t i = 1; i + 1 < idx.size(); ++i) out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
+    for (std::size_t i = 1; i + 1 < idx.size(); ++i)
+        out.insert(out.end(), {idx[0], idx[i], idx[i + 1]});
     return out;
 }
 

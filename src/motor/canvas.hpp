@@ -74,7 +74,8 @@ public:
 
     // Built on the primitives above.
     void draw_image(const ImagePtr& image, Vec2 position, Color modulate = {});
-    void draw_image_region(const ImagePtr& image, const Rect2& dest, const Rect2& source, Color modulate = {});
+    void draw_image_region(const ImagePtr& image, const Rect2& dest, const Rect2& source,
+                           Color modulate = {});
     // Joined segments; closed adds the segment back to the first point.
     void draw_polyline(std::span<const Vec2> points, Color c, double width = 1.0, bool closed = false);
     // Dashes `dash` long with gaps as long (gap < 0) or `gap` long, starting with a dash at `a`.
@@ -89,7 +90,8 @@ public:
     void draw_style_box(const Rect2& r, const StyleBox& style);
     // One line of text with its box's top-left corner at `top_left`, through the text painter in use.
     void draw_text(Vec2 top_left, std::string_view line, const TextStyle& style);
-    // A line drawn earlier by a text painter; on an unscaled canvas it is put on whole pixels so it stays sharp.
+    // A line drawn earlier by a text painter; on an unscaled canvas it is put on whole pixels so it stays
+    // sharp.
     void draw_text_picture(const TextPicture& picture, Vec2 top_left, Color modulate = {});
 
     // Segments a curve of this radius needs to look round on the canvas.

@@ -1,4 +1,5 @@
-// How each built-in control kind is drawn, with the per-item caches that keep unchanged text from being redone.
+// How each built-in control kind is drawn, with the per-item caches that keep unchanged text from being
+// redone.
 #include "motor/renderer.hpp"
 
 #include "motor/basic_controls.hpp"
@@ -41,8 +42,7 @@ class KeyWriter
 {
 public:
     explicit KeyWriter(std::string& out) : out_(out) { out_.clear(); }
-    template <class T>
-    KeyWriter& pod(const T& v)
+    template <class T> KeyWriter& pod(const T& v)
     {
         static_assert(std::is_trivially_copyable_v<T>);
         out_.append(reinterpret_cast<const char*>(&v), sizeof(T));
@@ -117,8 +117,14 @@ void DrawCache::end_frame()
     ++impl_->frame;
 }
 
-std::size_t DrawCache::entries() const { return impl_->entries.size(); }
-std::uint64_t DrawCache::layouts() const { return impl_->layouts; }
+std::size_t DrawCache::entries() const
+{
+    return impl_->entries.size();
+}
+std::uint64_t DrawCache::layouts() const
+{
+    return impl_->layouts;
+}
 
 namespace {
 
@@ -146,28 +152,41 @@ std::string& scratch(DrawCache* cache)
 
 void draw_texts(Canvas& c, const std::vector<PlacedText>& texts)
 {
-    for (const PlacedText& t : texts) c.draw_text_picture(t.picture, t.position);
+    for (const PlacedText& t : texts)
+        c.draw_text_picture(t.picture, t.position);
 }
 
 double aligned_x(HorizontalAlignment a, double left, double width, double line_width)
 {
-    if (a == HorizontalAlignment::Center) return left + (width - line_width) * 0.5;
-    if (a == HorizontalAlignment::Right) return left + width - line_width;
+    if (a == HorizontalAlignment::Center)
+        return left + (width - line_width) * 0.5;
+    if (a == HorizontalAlignment::Right)
+        return left + width - line_width;
     return left;
 }
 
 // ---- ColorRect, Panel, PanelContainer, TextureRect
 
-void draw_color_rect(Canvas& c, ColorRect& r) { c.draw_rect(Rect2(Vec2(), r.size()), r.color()); }
+void draw_color_rect(Canvas& c, ColorRect& r)
+{
+    c.draw_rect(Rect2(Vec2(), r.size()), r.color());
+}
 
-void draw_panel(Canvas& c, Panel& p) { c.draw_style_box(Rect2(Vec2(), p.size()), p.style()); }
+void draw_panel(Canvas& c, Panel& p)
+{
+    c.draw_style_box(Rect2(Vec2(), p.size()), p.style());
+}
 
-void draw_panel_container(Canvas& c, PanelContainer& p) { c.draw_style_box(Rect2(Vec2(), p.size()), p.style()); }
+void draw_panel_container(Canvas& c, PanelContainer& p)
+{
+    c.draw_style_box(Rect2(Vec2(), p.size()), p.style());
+}
 
 void draw_texture_rect(Canvas& c, TextureRect& t)
 {
     const ImagePtr& tex = t.texture();
-    if (!tex || tex->empty()) return;
+    if (!tex || tex->empty())
+        return;
     ImageDraw how;
     how.flip_h = t.flip_h();
     how.flip_v = t.flip_v();
@@ -189,7 +208,8 @@ void draw_texture_rect(Canvas& c, TextureRect& t)
 
 void draw_label(Canvas& c, Label& l, DrawCache* cache)
 {
-    if (l.text().empty()) return;
+    if (l.text().empty())
+        return;
     std::string& key = scratch(cache);
     KeyWriter(key)
         .text(l.text())
@@ -208,25 +228,36 @@ void draw_label(Canvas& c, Label& l, DrawCache* cache)
         TextStyle style = TextStyle::from_look(l.look(), l.effective_font_size(), l.font_color());
         TextPainter& painter = text_painter();
         for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-            if (lines[i].empty()) continue;
+            if (lines[i].empty())
+                continue;
             e->texts.push_back({painter.paint(lines[i], style), l.line_position(i)});
         }
     }
-    if (l.clip_text()) c.push_clip_rect(Rect2(Vec2(), l.size()));
+    if (l.clip_text())
+        c.push_clip_rect(Rect2(Vec2(), l.size()));
     draw_texts(c, e->texts);
-    if (l.clip_text()) c.pop_clip_rect();
+    if (l.clip_text())
+        c.pop_clip_rect();
 }
 
 // ---- Buttons
 
 void draw_button_text(Canvas& c, Button& b, DrawCache* cache)
 {
-    if (b.text().empty()) return;
+    if (b.text().empty())
+        return;
     int fs = b.effective_font_size();
     Color color = b.current_font_color();
     Rect2 block = b.text_rect();
     std::string& key = scratch(cache);
-    KeyWriter(key).text(b.text()).look(b.look()).pod(fs).pod(color).pod(block).pod(b.alignment()).text_engine();
+    KeyWriter(key)
+        .text(b.text())
+        .look(b.look())
+        .pod(fs)
+        .pod(color)
+        .pod(block)
+        .pod(b.alignment())
+        .text_engine();
     EntryRef e(cache, b, 0, key);
     if (e.fresh) {
         TextStyle style = TextStyle::from_look(b.look(), fs, color);
@@ -234,7 +265,8 @@ void draw_button_text(Canvas& c, Button& b, DrawCache* cache)
         double lh = text_measurer().line_height(fs);
         std::vector<std::string> lines = b.lines();
         for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-            if (lines[i].empty()) continue;
+            if (lines[i].empty())
+                continue;
             TextPicture pic = painter.paint(lines[i], style);
             double x = aligned_x(b.alignment(), block.position.x, block.size.x, pic.size.x);
             e->texts.push_back({pic, Vec2(x, block.position.y + i * (lh + b.look().line_spacing))});
@@ -247,12 +279,15 @@ void draw_button_frame(Canvas& c, Button& b)
 {
     Rect2 r(Vec2(), b.size());
     c.draw_style_box(r, b.current_style());
-    if (b.has_focus() && !b.is_disabled()) c.draw_style_box(r, b.style(ButtonStyle::Focus));
+    if (b.has_focus() && !b.is_disabled())
+        c.draw_style_box(r, b.style(ButtonStyle::Focus));
     if (const ImagePtr& icon = b.icon(); icon && !icon->empty()) {
         Rect2 ir = b.icon_rect();
         ImageDraw how;
-        if (b.is_disabled()) how.modulate = Color(1, 1, 1, 0.5f);
-        if (ir.size.x > 0 && ir.size.y > 0) c.draw_image(icon, ir, how);
+        if (b.is_disabled())
+            how.modulate = Color(1, 1, 1, 0.5f);
+        if (ir.size.x > 0 && ir.size.y > 0)
+            c.draw_image(icon, ir, how);
     }
 }
 
@@ -267,7 +302,8 @@ void draw_check_box(Canvas& c, CheckBox& b, DrawCache* cache)
     draw_button_frame(c, b);
     Rect2 box = b.box_rect();
     Color mark = b.check_color();
-    if (b.is_disabled()) mark.a *= 0.5f;
+    if (b.is_disabled())
+        mark.a *= 0.5f;
     StyleBox frame = StyleBox::flat(b.box_color(), box.size.x * 0.15, 0.0);
     frame.with_border(std::max(1.0, box.size.x * 0.08), mark);
     c.draw_style_box(box, frame);
@@ -275,7 +311,8 @@ void draw_check_box(Canvas& c, CheckBox& b, DrawCache* cache)
         // A tick: down to the bottom third, then up to the top right.
         double s = box.size.x;
         Vec2 o = box.position;
-        Vec2 pts[3] = {o + Vec2(s * 0.22, s * 0.52), o + Vec2(s * 0.42, s * 0.72), o + Vec2(s * 0.78, s * 0.3)};
+        Vec2 pts[3] = {o + Vec2(s * 0.22, s * 0.52), o + Vec2(s * 0.42, s * 0.72),
+                       o + Vec2(s * 0.78, s * 0.3)};
         c.draw_polyline(pts, mark, std::max(2.0, s * 0.14));
     }
     draw_button_text(c, b, cache);
@@ -289,7 +326,8 @@ void draw_option_button(Canvas& c, OptionButton& b, DrawCache* cache)
     double s = std::clamp(b.font_size() * 0.45, 6.0, 16.0);
     double cx = b.is_layout_rtl() ? content.position.x + s : content.end().x - s;
     double cy = content.position.y + content.size.y * 0.5;
-    Vec2 tri[3] = {Vec2(cx - s * 0.6, cy - s * 0.3), Vec2(cx + s * 0.6, cy - s * 0.3), Vec2(cx, cy + s * 0.4)};
+    Vec2 tri[3] = {Vec2(cx - s * 0.6, cy - s * 0.3), Vec2(cx + s * 0.6, cy - s * 0.3),
+                   Vec2(cx, cy + s * 0.4)};
     c.draw_polygon(tri, b.current_font_color());
 }
 
@@ -331,7 +369,8 @@ void draw_text_view(Canvas& c, TextView& v, DrawCache* cache)
     std::string& key = scratch(cache);
     KeyWriter(key).text(v.text()).look(v.look()).pod(r.size).text_engine();
     EntryRef e(cache, v, 0, key);
-    if (e.fresh) e->lines = v.lines();
+    if (e.fresh)
+        e->lines = v.lines();
     double lh = v.line_height();
     TextStyle style = TextStyle::from_look(v.look(), v.font_size(), v.look().font_color);
     TextPainter& painter = text_painter();
@@ -339,7 +378,8 @@ void draw_text_view(Canvas& c, TextView& v, DrawCache* cache)
     // Only the lines in view are painted; the painter's own cache keeps the ones scrolled past.
     for (int i = 0; i < static_cast<int>(e->lines.size()); ++i) {
         Vec2 p = v.line_position(i);
-        if (p.y + lh < r.position.y || p.y > r.end().y || e->lines[i].empty()) continue;
+        if (p.y + lh < r.position.y || p.y > r.end().y || e->lines[i].empty())
+            continue;
         c.draw_text_picture(painter.paint(e->lines[i], style), p);
     }
     c.pop_clip_rect();
@@ -356,9 +396,12 @@ void draw_text_view(Canvas& c, TextView& v, DrawCache* cache)
 char32_t decode_at(std::string_view s, std::size_t i, std::size_t n)
 {
     auto b = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(s[i + k])); };
-    if (n == 2) return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    if (n == 3) return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    if (n == 4) return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    if (n == 2)
+        return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    if (n == 3)
+        return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    if (n == 4)
+        return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
     return b(0);
 }
 
@@ -368,7 +411,8 @@ bool starts_right_to_left(std::string_view s)
     for (std::size_t i = 0; i < s.size();) {
         std::size_t n = utf8_char_length(s, i);
         char32_t cp = decode_at(s, i, n);
-        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
+        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) ||
+            (cp >= 0xFE70 && cp <= 0xFEFF))
             return true;
         if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0x00C0 && cp <= 0x024F) ||
             (cp >= 0x0370 && cp <= 0x04FF) || cp >= 0x2E80)
@@ -398,7 +442,8 @@ std::vector<Token> tokenize(const std::vector<RichSpan>& spans, const TextLook& 
 {
     std::vector<Token> out;
     for (const RichSpan& s : spans) {
-        RichStyle st{s.font_size > 0 ? s.font_size : look.font_size, s.color.value_or(look.font_color), s.bold};
+        RichStyle st{s.font_size > 0 ? s.font_size : look.font_size, s.color.value_or(look.font_color),
+                     s.bold};
         std::string_view t = s.text;
         std::size_t i = 0;
         while (i < t.size()) {
@@ -408,8 +453,10 @@ std::vector<Token> tokenize(const std::vector<RichSpan>& spans, const TextLook& 
                 continue;
             }
             std::size_t b = i;
-            while (i < t.size() && t[i] != ' ' && t[i] != '\n') ++i;
-            while (i < t.size() && t[i] == ' ') ++i;
+            while (i < t.size() && t[i] != ' ' && t[i] != '\n')
+                ++i;
+            while (i < t.size() && t[i] == ' ')
+                ++i;
             out.push_back({std::string(t.substr(b, i - b)), st, false});
         }
     }
@@ -418,7 +465,8 @@ std::vector<Token> tokenize(const std::vector<RichSpan>& spans, const TextLook& 
 
 std::string_view trimmed(std::string_view s)
 {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
     return s;
 }
 
@@ -432,7 +480,8 @@ double layout_paragraph(const std::vector<RichSpan>& spans, bool centered, doubl
     TextPainter& painter = text_painter();
     std::vector<Token> tokens = tokenize(spans, look);
     std::string plain;
-    for (const RichSpan& s : spans) plain += s.text;
+    for (const RichSpan& s : spans)
+        plain += s.text;
     bool rtl = look.direction == TextDirection::RTL ||
                (look.direction == TextDirection::Auto && starts_right_to_left(plain));
 
@@ -446,9 +495,11 @@ double layout_paragraph(const std::vector<RichSpan>& spans, bool centered, doubl
     std::vector<Piece> line;
     double line_w = 0.0;
     auto flush = [&](bool keep_empty) {
-        if (line.empty() && !keep_empty) return;
+        if (line.empty() && !keep_empty)
+            return;
         double lh = m.line_height(look.font_size);
-        for (const Piece& p : line) lh = std::max(lh, m.line_height(p.style.size));
+        for (const Piece& p : line)
+            lh = std::max(lh, m.line_height(p.style.size));
         // The last piece's trailing spaces take no room at the line's end.
         double used = line_w;
         if (!line.empty()) {
@@ -463,7 +514,8 @@ double layout_paragraph(const std::vector<RichSpan>& spans, bool centered, doubl
         // Right-to-left lines put the first piece at the right.
         double cx = rtl ? start + used : start;
         for (const Piece& p : line) {
-            if (rtl) cx -= p.width;
+            if (rtl)
+                cx -= p.width;
             TextStyle ts;
             ts.font_size = p.style.size;
             ts.color = p.style.color;
@@ -478,7 +530,8 @@ double layout_paragraph(const std::vector<RichSpan>& spans, bool centered, doubl
                 double py = y + lh - m.line_height(p.style.size);
                 out.push_back({painter.paint(p.text, ts), Vec2(cx, py)});
             }
-            if (!rtl) cx += p.width;
+            if (!rtl)
+                cx += p.width;
         }
         y += lh + look.line_spacing;
         line.clear();
@@ -492,7 +545,8 @@ double layout_paragraph(const std::vector<RichSpan>& spans, bool centered, doubl
         }
         double w = m.measure(t.text, t.style.size, look.direction).x;
         double fit_w = m.measure(trimmed(t.text), t.style.size, look.direction).x;
-        if (!line.empty() && line_w + fit_w > width) flush(false);
+        if (!line.empty() && line_w + fit_w > width)
+            flush(false);
         if (!line.empty() && line.back().style == t.style) {
             line.back().text += t.text;
             line.back().width = m.measure(line.back().text, t.style.size, look.direction).x;
@@ -500,7 +554,8 @@ double layout_paragraph(const std::vector<RichSpan>& spans, bool centered, doubl
             line.push_back({t.text, t.style, w});
         }
         line_w = 0.0;
-        for (const Piece& p : line) line_w += p.width;
+        for (const Piece& p : line)
+            line_w += p.width;
     }
     flush(false);
     return y - top;
@@ -524,7 +579,8 @@ void draw_rich_text(Canvas& c, RichTextLabel& r, DrawCache* cache)
                 double rh = 0.0;
                 for (int col = 0; col < cols; ++col) {
                     std::size_t i = row * static_cast<std::size_t>(cols) + static_cast<std::size_t>(col);
-                    if (i >= b.cells.size()) break;
+                    if (i >= b.cells.size())
+                        break;
                     rh = std::max(rh, layout_paragraph(b.cells[i].spans, b.centered, col * (cw + sep), y, cw,
                                                        r.look(), e->texts));
                 }
@@ -534,7 +590,8 @@ void draw_rich_text(Canvas& c, RichTextLabel& r, DrawCache* cache)
     }
     c.push_clip_rect(Rect2(Vec2(), r.size()));
     double scroll = r.scroll();
-    for (const PlacedText& t : e->texts) c.draw_text_picture(t.picture, t.position - Vec2(0, scroll));
+    for (const PlacedText& t : e->texts)
+        c.draw_text_picture(t.picture, t.position - Vec2(0, scroll));
     c.pop_clip_rect();
 }
 
@@ -542,13 +599,11 @@ void draw_rich_text(Canvas& c, RichTextLabel& r, DrawCache* cache)
 
 using DrawFn = void (*)(Canvas&, CanvasItem&, DrawCache*);
 
-template <class T, void (*F)(Canvas&, T&)>
-void plain(Canvas& c, CanvasItem& i, DrawCache*)
+template <class T, void (*F)(Canvas&, T&)> void plain(Canvas& c, CanvasItem& i, DrawCache*)
 {
     F(c, static_cast<T&>(i));
 }
-template <class T, void (*F)(Canvas&, T&, DrawCache*)>
-void cached(Canvas& c, CanvasItem& i, DrawCache* cache)
+template <class T, void (*F)(Canvas&, T&, DrawCache*)> void cached(Canvas& c, CanvasItem& i, DrawCache* cache)
 {
     F(c, static_cast<T&>(i), cache);
 }
@@ -558,8 +613,7 @@ struct Kind
     bool (*is)(const CanvasItem&);
     DrawFn fn;
 };
-template <class T>
-bool is_a(const CanvasItem& i)
+template <class T> bool is_a(const CanvasItem& i)
 {
     return dynamic_cast<const T*>(&i) != nullptr;
 }
@@ -587,7 +641,8 @@ DrawFn drawer_for(const CanvasItem& item)
 {
     static std::unordered_map<std::type_index, DrawFn> by_type;
     std::type_index t(typeid(item));
-    if (auto it = by_type.find(t); it != by_type.end()) return it->second;
+    if (auto it = by_type.find(t); it != by_type.end())
+        return it->second;
     DrawFn fn = nullptr;
     for (const Kind& k : KINDS)
         if (k.is(item)) {
@@ -603,17 +658,22 @@ DrawFn drawer_for(const CanvasItem& item)
 bool draw_builtin(Canvas& canvas, CanvasItem& item, DrawCache* cache)
 {
     DrawFn fn = drawer_for(item);
-    if (!fn) return false;
+    if (!fn)
+        return false;
     fn(canvas, item, cache);
     return true;
 }
 
-bool draws_over_children(const CanvasItem& item) { return dynamic_cast<const ScrollContainer*>(&item) != nullptr; }
+bool draws_over_children(const CanvasItem& item)
+{
+    return dynamic_cast<const ScrollContainer*>(&item) != nullptr;
+}
 
 void draw_builtin_overlay(Canvas& canvas, CanvasItem& item)
 {
     auto* s = dynamic_cast<ScrollContainer*>(&item);
-    if (!s) return;
+    if (!s)
+        return;
     double w = s->bar_width();
     StyleBox track = StyleBox::flat(s->bar_color(), w * 0.5, 0.0);
     StyleBox grab = StyleBox::flat(s->grabber_color(), w * 0.5, 0.0);

@@ -16,17 +16,21 @@ struct Walk
 
     // `parent_mod` is the product of the ancestors' modulate (without self_modulate); `parent_z` the
     // effective z of the nearest canvas-item ancestor.
-    void visit(Node* n, const Xform& parent_x, Color parent_mod, int parent_z, const std::optional<Rect2>& clip)
+    void visit(Node* n, const Xform& parent_x, Color parent_mod, int parent_z,
+               const std::optional<Rect2>& clip)
     {
         auto* item = dynamic_cast<CanvasItem*>(n);
         if (!item) {
             // Plain nodes pass everything through to their children unchanged.
-            for (const auto& c : n->children()) visit(c.get(), parent_x, parent_mod, parent_z, clip);
+            for (const auto& c : n->children())
+                visit(c.get(), parent_x, parent_mod, parent_z, clip);
             return;
         }
-        if (!item->is_visible()) return;
+        if (!item->is_visible())
+            return;
         Color mod = item->modulate() * parent_mod;
-        if (mod.a <= 0.0f) return;
+        if (mod.a <= 0.0f)
+            return;
 
         // Same mapping as CanvasItem::to_global: scale about the pivot, then move by the position.
         auto* control = dynamic_cast<Control*>(item);
@@ -53,7 +57,8 @@ struct Walk
         e.order = order++;
         out.push_back(e);
 
-        for (const auto& c : n->children()) visit(c.get(), x, mod, z, my_clip);
+        for (const auto& c : n->children())
+            visit(c.get(), x, mod, z, my_clip);
         if (draws_over_children(*item)) {
             e.order = order++;
             e.overlay = true;
@@ -67,7 +72,8 @@ struct Walk
 void build_draw_list(Node* root, std::vector<DrawEntry>& out)
 {
     out.clear();
-    if (!root) return;
+    if (!root)
+        return;
     Walk w{out};
     // A root below other canvas items starts from where they put it.
     Xform start;
@@ -75,7 +81,8 @@ void build_draw_list(Node* root, std::vector<DrawEntry>& out)
     int z = 0;
     if (auto* item = dynamic_cast<CanvasItem*>(root)) {
         if (CanvasItem* p = item->parent_item()) {
-            if (!p->is_visible_in_tree()) return;
+            if (!p->is_visible_in_tree())
+                return;
             Vec2 a = p->to_global({0.0, 0.0}), b = p->to_global({1.0, 1.0});
             start = Xform{b - a, a};
             mod = p->global_modulate();
@@ -83,7 +90,8 @@ void build_draw_list(Node* root, std::vector<DrawEntry>& out)
         }
     }
     w.visit(root, start, mod, z, std::nullopt);
-    std::stable_sort(out.begin(), out.end(), [](const DrawEntry& a, const DrawEntry& b) { return a.z < b.z; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const DrawEntry& a, const DrawEntry& b) { return a.z < b.z; });
 }
 
 std::vector<DrawEntry> build_draw_list(Node* root)

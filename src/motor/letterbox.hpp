@@ -15,7 +15,8 @@ struct Letterbox
     static Letterbox fit(Vec2 window_size, Vec2 canvas_size = {CANVAS_WIDTH, CANVAS_HEIGHT})
     {
         Letterbox b;
-        if (canvas_size.x <= 0 || canvas_size.y <= 0 || window_size.x <= 0 || window_size.y <= 0) return b;
+        if (canvas_size.x <= 0 || canvas_size.y <= 0 || window_size.x <= 0 || window_size.y <= 0)
+            return b;
         b.scale = std::min(window_size.x / canvas_size.x, window_size.y / canvas_size.y);
         Vec2 size = canvas_size * b.scale;
         b.viewport = Rect2((window_size - size) * 0.5, size);

@@ -1,4 +1,5 @@
-// SDL2 renderer: offscreen or windowed target, texture cache keyed by picture identity and revision, draw calls.
+// SDL2 renderer: offscreen or windowed target, texture cache keyed by picture identity and revision, draw
+// calls.
 #include "motor/renderer.hpp"
 
 #include "motor/console.hpp"
@@ -15,9 +16,15 @@ namespace motor {
 
 namespace {
 
-Uint8 to_byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 to_byte(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color to_sdl(Color c) { return SDL_Color{to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)}; }
+SDL_Color to_sdl(Color c)
+{
+    return SDL_Color{to_byte(c.r), to_byte(c.g), to_byte(c.b), to_byte(c.a)};
+}
 
 SDL_FRect to_sdl(const Rect2& r)
 {
@@ -41,9 +48,12 @@ bool is_convex(std::span<const Vec2> p)
         Vec2 a = p[i], b = p[(i + 1) % n], c = p[(i + 2) % n];
         double cr = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         int s = cr > 1e-12 ? 1 : (cr < -1e-12 ? -1 : 0);
-        if (s == 0) continue;
-        if (sign == 0) sign = s;
-        else if (s != sign) return false;
+        if (s == 0)
+            continue;
+        if (sign == 0)
+            sign = s;
+        else if (s != sign)
+            return false;
     }
     return true;
 }
@@ -78,11 +88,15 @@ struct Renderer::Impl
 
     ~Impl()
     {
-        for (auto& [key, t] : textures) SDL_DestroyTexture(t.tex);
+        for (auto& [key, t] : textures)
+            SDL_DestroyTexture(t.tex);
         textures.clear();
-        if (target) SDL_DestroyTexture(target);
-        if (sdl) SDL_DestroyRenderer(sdl);
-        if (surface) SDL_FreeSurface(surface);
+        if (target)
+            SDL_DestroyTexture(target);
+        if (sdl)
+            SDL_DestroyRenderer(sdl);
+        if (surface)
+            SDL_FreeSurface(surface);
     }
 
     SDL_Texture* texture_for(const ImagePtr& img, RenderStats& stats)
@@ -91,7 +105,8 @@ struct Renderer::Impl
         if (it != textures.end()) {
             Texture& t = it->second;
             bool same_owner = !t.owner.owner_before(img) && !img.owner_before(t.owner);
-            if (same_owner && t.revision == img->revision) return t.tex;
+            if (same_owner && t.revision == img->revision)
+                return t.tex;
             if (same_owner && t.w == img->width && t.h == img->height) {
                 SDL_UpdateTexture(t.tex, nullptr, img->rgba.data(), img->width * 4);
                 t.revision = img->revision;
@@ -154,13 +169,17 @@ std::unique_ptr<Renderer> Renderer::create_headless(int width, int height)
 std::unique_ptr<Renderer> Renderer::create_for_window(void* sdl_window, bool vsync, bool software)
 {
     auto* window = static_cast<SDL_Window*>(sdl_window);
-    if (!window) return nullptr;
+    if (!window)
+        return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->window = window;
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    if (!software) impl->sdl = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+    if (!software)
+        impl->sdl = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
     if (!impl->sdl) {
-        if (!software) console_line(std::string("Donanım hızlandırması yok, yazılım çizici kullanılıyor: ") + SDL_GetError());
+        if (!software)
+            console_line(std::string("Donanım hızlandırması yok, yazılım çizici kullanılıyor: ") +
+                         SDL_GetError());
         impl->sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!impl->sdl) {
@@ -172,8 +191,8 @@ std::unique_ptr<Renderer> Renderer::create_for_window(void* sdl_window, bool vsy
     impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     impl->width = static_cast<int>(CANVAS_WIDTH);
     impl->height = static_cast<int>(CANVAS_HEIGHT);
-    impl->target = SDL_CreateTexture(impl->sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, impl->width,
-                                     impl->height);
+    impl->target = SDL_CreateTexture(impl->sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     impl->width, impl->height);
     if (!impl->target) {
         console_error(std::string("Tuval dokusu oluşturulamadı: ") + SDL_GetError());
         return nullptr;
@@ -184,17 +203,30 @@ std::unique_ptr<Renderer> Renderer::create_for_window(void* sdl_window, bool vsy
     return std::unique_ptr<Renderer>(new Renderer(std::move(impl)));
 }
 
-bool Renderer::is_software() const { return impl_->software; }
+bool Renderer::is_software() const
+{
+    return impl_->software;
+}
 std::string Renderer::driver_name() const
 {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(impl_->sdl, &info) != 0 || !info.name) return {};
+    if (SDL_GetRendererInfo(impl_->sdl, &info) != 0 || !info.name)
+        return {};
     return info.name;
 }
 
-bool Renderer::is_windowed() const { return impl_->window != nullptr; }
-int Renderer::width() const { return impl_->width; }
-int Renderer::height() const { return impl_->height; }
+bool Renderer::is_windowed() const
+{
+    return impl_->window != nullptr;
+}
+int Renderer::width() const
+{
+    return impl_->width;
+}
+int Renderer::height() const
+{
+    return impl_->height;
+}
 
 void Renderer::render(Node* root, Color clear)
 {
@@ -208,7 +240,8 @@ void Renderer::begin_frame(Color clear)
     stats_.items_drawn = 0;
     stats_.draw_calls = 0;
     stats_.texture_uploads = 0;
-    if (impl_->target) SDL_SetRenderTarget(impl_->sdl, impl_->target);
+    if (impl_->target)
+        SDL_SetRenderTarget(impl_->sdl, impl_->target);
     SDL_RenderSetClipRect(impl_->sdl, nullptr);
     SDL_Color c = to_sdl(clear);
     SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
@@ -223,7 +256,8 @@ void Renderer::begin_frame(Color clear)
 void Renderer::draw_tree(Node* root)
 {
     build_draw_list(root, list_);
-    for (const DrawEntry& e : list_) draw_entry(e);
+    for (const DrawEntry& e : list_)
+        draw_entry(e);
     xform_ = Xform{};
     modulate_ = Color();
     clips_.clear();
@@ -235,9 +269,11 @@ void Renderer::draw_entry(const DrawEntry& e)
     xform_ = e.xform;
     modulate_ = e.modulate;
     clips_.clear();
-    if (e.clip) clips_.push_back(*e.clip);
+    if (e.clip)
+        clips_.push_back(*e.clip);
     apply_clip();
-    if (clip_empty_) return;
+    if (clip_empty_)
+        return;
     ++stats_.items_drawn;
     if (e.overlay) {
         draw_builtin_overlay(*this, *e.item);
@@ -272,13 +308,17 @@ Image Renderer::capture() const
 {
     Image img(impl_->width, impl_->height);
     SDL_Texture* previous = SDL_GetRenderTarget(impl_->sdl);
-    if (impl_->target) SDL_SetRenderTarget(impl_->sdl, impl_->target);
+    if (impl_->target)
+        SDL_SetRenderTarget(impl_->sdl, impl_->target);
     SDL_RenderSetClipRect(impl_->sdl, nullptr);
-    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0)
+    if (SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) !=
+        0)
         console_error(std::string("Ekran görüntüsü okunamadı: ") + SDL_GetError());
-    if (impl_->target) SDL_SetRenderTarget(impl_->sdl, previous);
+    if (impl_->target)
+        SDL_SetRenderTarget(impl_->sdl, previous);
     // Every pixel of the canvas is opaque; the surface's alpha is whatever the last blend left.
-    for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+    for (std::size_t i = 3; i < img.rgba.size(); i += 4)
+        img.rgba[i] = 255;
     return img;
 }
 
@@ -290,7 +330,8 @@ bool Renderer::save_screenshot(const std::string& path) const
 
 void Renderer::clear_texture_cache()
 {
-    for (auto& [key, t] : impl_->textures) SDL_DestroyTexture(t.tex);
+    for (auto& [key, t] : impl_->textures)
+        SDL_DestroyTexture(t.tex);
     impl_->textures.clear();
     stats_.textures_cached = 0;
 }
@@ -313,23 +354,27 @@ void Renderer::apply_clip()
 void Renderer::push_clip_rect(const Rect2& local)
 {
     Rect2 r = xform_.apply(local);
-    if (!clips_.empty()) r = clips_.back().intersection(r);
+    if (!clips_.empty())
+        r = clips_.back().intersection(r);
     clips_.push_back(r);
     apply_clip();
 }
 
 void Renderer::pop_clip_rect()
 {
-    if (clips_.empty()) return;
+    if (clips_.empty())
+        return;
     clips_.pop_back();
     apply_clip();
 }
 
 void Renderer::draw_rect(const Rect2& r, Color c, bool filled, double width)
 {
-    if (clip_empty_) return;
+    if (clip_empty_)
+        return;
     Color m = c * modulate_;
-    if (m.a <= 0.0f) return;
+    if (m.a <= 0.0f)
+        return;
     SDL_Color sc = to_sdl(m);
     // Opaque fills skip blending: the software renderer then fills rows instead of mixing every pixel.
     SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -338,7 +383,8 @@ void Renderer::draw_rect(const Rect2& r, Color c, bool filled, double width)
     if (filled) {
         // Only the part on the target: SDL turns coordinates into ints, and a huge rectangle would overflow.
         g = g.intersection(Rect2(-1, -1, impl_->width + 2, impl_->height + 2));
-        if (g.size.x <= 0 || g.size.y <= 0) return;
+        if (g.size.x <= 0 || g.size.y <= 0)
+            return;
         SDL_FRect f = to_sdl(g);
         SDL_RenderFillRectF(impl_->sdl, &f);
         ++stats_.draw_calls;
@@ -358,12 +404,14 @@ void Renderer::draw_rect(const Rect2& r, Color c, bool filled, double width)
 
 void Renderer::draw_line(Vec2 a, Vec2 b, Color c, double width)
 {
-    if (clip_empty_ || width <= 0.0) return;
+    if (clip_empty_ || width <= 0.0)
+        return;
     Vec2 ga = xform_.apply(a), gb = xform_.apply(b);
     double scale = std::sqrt(std::abs(xform_.scale.x * xform_.scale.y));
     double w = width * scale;
     double len = ga.distance_to(gb);
-    if (len <= 0.0) return;
+    if (len <= 0.0)
+        return;
     Vec2 dir = (gb - ga) / len;
     Vec2 n(-dir.y * w / 2.0, dir.x * w / 2.0);
     Vec2 ext = dir * (w / 2.0);
@@ -377,9 +425,11 @@ void Renderer::draw_line(Vec2 a, Vec2 b, Color c, double width)
 
 void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
 {
-    if (clip_empty_ || points.size() < 3) return;
+    if (clip_empty_ || points.size() < 3)
+        return;
     Color m = c * modulate_;
-    if (m.a <= 0.0f) return;
+    if (m.a <= 0.0f)
+        return;
     SDL_Color sc = to_sdl(m);
     auto& verts = impl_->verts;
     auto& indices = impl_->indices;
@@ -387,12 +437,14 @@ void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
     indices.clear();
     for (Vec2 p : points) {
         Vec2 g = xform_.apply(p);
-        verts.push_back(SDL_Vertex{SDL_FPoint{static_cast<float>(g.x), static_cast<float>(g.y)}, sc, SDL_FPoint{0, 0}});
+        verts.push_back(
+            SDL_Vertex{SDL_FPoint{static_cast<float>(g.x), static_cast<float>(g.y)}, sc, SDL_FPoint{0, 0}});
     }
     // Geometry without a texture blends by the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (is_convex(points)) {
-        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+            indices.insert(indices.end(), {0, i, i + 1});
     } else {
         indices = triangulate_polygon(points);
     }
@@ -403,16 +455,20 @@ void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
 
 void Renderer::draw_image(const ImagePtr& image, const Rect2& dest, const ImageDraw& how)
 {
-    if (clip_empty_ || !image || image->empty()) return;
+    if (clip_empty_ || !image || image->empty())
+        return;
     Color m = how.modulate * modulate_;
-    if (m.a <= 0.0f) return;
+    if (m.a <= 0.0f)
+        return;
     SDL_Texture* tex = impl_->texture_for(image, stats_);
-    if (!tex) return;
+    if (!tex)
+        return;
 
     SDL_Rect src{0, 0, image->width, image->height};
     if (how.source) {
         src = to_pixels(how.source->intersection(Rect2(0, 0, image->width, image->height)));
-        if (src.w <= 0 || src.h <= 0) return;
+        if (src.w <= 0 || src.h <= 0)
+            return;
     }
     Rect2 g = xform_.apply(dest);
     SDL_FRect dst = to_sdl(g);

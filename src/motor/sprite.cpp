@@ -10,7 +10,8 @@ namespace {
 Rect2 picture_rect(Vec2 size, bool centered, Vec2 offset)
 {
     Vec2 p = offset;
-    if (centered) p -= size * 0.5;
+    if (centered)
+        p -= size * 0.5;
     return {p, size};
 }
 
@@ -18,7 +19,9 @@ Rect2 picture_rect(Vec2 size, bool centered, Vec2 offset)
 
 // ---- Sprite2D
 
-Sprite2D::Sprite2D(std::string name, ImagePtr texture) : Node2D(std::move(name)), texture_(std::move(texture)) {}
+Sprite2D::Sprite2D(std::string name, ImagePtr texture) : Node2D(std::move(name)), texture_(std::move(texture))
+{
+}
 
 void Sprite2D::set_texture(ImagePtr t)
 {
@@ -59,16 +62,19 @@ void Sprite2D::set_region(bool enabled, Rect2 r)
 
 Rect2 Sprite2D::rect() const
 {
-    if (!texture_ || texture_->empty()) return {};
+    if (!texture_ || texture_->empty())
+        return {};
     Vec2 size = region_enabled_ ? region_rect_.size : texture_->size();
     return picture_rect(size, centered_, offset_);
 }
 
 void Sprite2D::draw(Canvas& canvas)
 {
-    if (!texture_ || texture_->empty()) return;
+    if (!texture_ || texture_->empty())
+        return;
     ImageDraw how;
-    if (region_enabled_) how.source = region_rect_;
+    if (region_enabled_)
+        how.source = region_rect_;
     how.flip_h = flip_h_;
     how.flip_v = flip_v_;
     canvas.draw_image(texture_, rect(), how);
@@ -102,14 +108,16 @@ int SpriteFrames::frame_count(const std::string& name) const
 ImagePtr SpriteFrames::frame(const std::string& name, int index) const
 {
     const Animation* a = animation(name);
-    if (!a || index < 0 || index >= static_cast<int>(a->frames.size())) return nullptr;
+    if (!a || index < 0 || index >= static_cast<int>(a->frames.size()))
+        return nullptr;
     return a->frames[static_cast<std::size_t>(index)];
 }
 
 std::vector<std::string> SpriteFrames::animation_names() const
 {
     std::vector<std::string> out;
-    for (const auto& [name, a] : animations_) out.push_back(name);
+    for (const auto& [name, a] : animations_)
+        out.push_back(name);
     return out;
 }
 
@@ -173,7 +181,8 @@ void AnimatedSprite2D::pause()
 
 void AnimatedSprite2D::set_animation(const std::string& name)
 {
-    if (name == animation_) return;
+    if (name == animation_)
+        return;
     animation_ = name;
     frame_ = 0;
     progress_ = 0.0;
@@ -185,7 +194,8 @@ void AnimatedSprite2D::set_frame(int f)
     int count = frames_ ? frames_->frame_count(animation_) : 0;
     f = count > 0 ? std::clamp(f, 0, count - 1) : 0;
     progress_ = 0.0;
-    if (f == frame_) return;
+    if (f == frame_)
+        return;
     frame_ = f;
     queue_redraw();
     frame_changed.emit();
@@ -215,20 +225,26 @@ void AnimatedSprite2D::set_flip_v(bool f)
     queue_redraw();
 }
 
-ImagePtr AnimatedSprite2D::current_frame() const { return frames_ ? frames_->frame(animation_, frame_) : nullptr; }
+ImagePtr AnimatedSprite2D::current_frame() const
+{
+    return frames_ ? frames_->frame(animation_, frame_) : nullptr;
+}
 
 Rect2 AnimatedSprite2D::rect() const
 {
     ImagePtr img = current_frame();
-    if (!img || img->empty()) return {};
+    if (!img || img->empty())
+        return {};
     return picture_rect(img->size(), centered_, offset_);
 }
 
 void AnimatedSprite2D::_process(double delta)
 {
-    if (!playing_ || !frames_) return;
+    if (!playing_ || !frames_)
+        return;
     const SpriteFrames::Animation* a = frames_->animation(animation_);
-    if (!a || a->frames.empty() || a->fps <= 0.0 || speed_scale_ <= 0.0) return;
+    if (!a || a->frames.empty() || a->fps <= 0.0 || speed_scale_ <= 0.0)
+        return;
     int count = static_cast<int>(a->frames.size());
     Weak<AnimatedSprite2D> self(this);
     progress_ += delta * a->fps * speed_scale_;
@@ -243,7 +259,8 @@ void AnimatedSprite2D::_process(double delta)
             frame_ = 0;
             queue_redraw();
             frame_changed.emit();
-            if (self) animation_looped.emit();
+            if (self)
+                animation_looped.emit();
         } else {
             // Stays on the last picture; the handler may free this sprite, so nothing is touched after it.
             playing_ = false;
@@ -253,9 +270,11 @@ void AnimatedSprite2D::_process(double delta)
             return;
         }
         // Handlers may have freed this sprite or changed the animation or the frame set.
-        if (!self) return;
+        if (!self)
+            return;
         a = frames_ ? frames_->animation(animation_) : nullptr;
-        if (!playing_ || !a || a->frames.empty()) return;
+        if (!playing_ || !a || a->frames.empty())
+            return;
         count = static_cast<int>(a->frames.size());
     }
 }
@@ -263,7 +282,8 @@ void AnimatedSprite2D::_process(double delta)
 void AnimatedSprite2D::draw(Canvas& canvas)
 {
     ImagePtr img = current_frame();
-    if (!img || img->empty()) return;
+    if (!img || img->empty())
+        return;
     ImageDraw how;
     how.flip_h = flip_h_;
     how.flip_v = flip_v_;
@@ -282,7 +302,8 @@ void DrawNode::set_draw(DrawFn fn)
 
 void DrawNode::draw(Canvas& canvas)
 {
-    if (fn_) fn_(canvas);
+    if (fn_)
+        fn_(canvas);
 }
 
 DrawControl::DrawControl(std::string name, DrawFn fn) : Control(std::move(name)), fn_(std::move(fn)) {}
@@ -295,7 +316,8 @@ void DrawControl::set_draw(DrawFn fn)
 
 void DrawControl::draw(Canvas& canvas)
 {
-    if (fn_) fn_(canvas);
+    if (fn_)
+        fn_(canvas);
 }
 
 } // namespace motor

@@ -63,7 +63,8 @@ public:
     };
 
     // Replaces an animation of the same name.
-    void add_animation(const std::string& name, std::vector<ImagePtr> frames, double fps = 5.0, bool loop = true);
+    void add_animation(const std::string& name, std::vector<ImagePtr> frames, double fps = 5.0,
+                       bool loop = true);
     bool has_animation(const std::string& name) const { return animations_.count(name) != 0; }
     void remove_animation(const std::string& name) { animations_.erase(name); }
     // Null for an unknown name.

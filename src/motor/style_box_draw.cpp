@@ -26,7 +26,8 @@ Radii clamp_radii(const Corners& c, Vec2 size)
             std::max(0.0, c.bottom_left)};
     double f = 1.0;
     auto limit = [&](double side, double a, double b) {
-        if (a + b > side && a + b > 0) f = std::min(f, side / (a + b));
+        if (a + b > side && a + b > 0)
+            f = std::min(f, side / (a + b));
     };
     limit(size.x, r.tl, r.tr);
     limit(size.x, r.bl, r.br);
@@ -46,7 +47,10 @@ double rounded_distance(Vec2 p, const Rect2& box, const Radii& r)
     return outside + std::min(std::max(qx, qy), 0.0) - rad;
 }
 
-std::uint8_t byte(double v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+std::uint8_t byte(double v)
+{
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0));
+}
 
 struct BoxPicture
 {
@@ -71,8 +75,10 @@ BoxPicture make_box_picture(const Radii& r, const Sides& border, Color bg, Color
     Rect2 shape(feather, feather, w - 2 * feather, h - 2 * feather);
     bool has_border = border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0;
     Rect2 inner(shape.position.x + border.left, shape.position.y + border.top,
-                std::max(0.0, shape.size.x - border.horizontal()), std::max(0.0, shape.size.y - border.vertical()));
-    Radii ir{std::max(0.0, r.tl - std::max(border.left, border.top)), std::max(0.0, r.tr - std::max(border.right, border.top)),
+                std::max(0.0, shape.size.x - border.horizontal()),
+                std::max(0.0, shape.size.y - border.vertical()));
+    Radii ir{std::max(0.0, r.tl - std::max(border.left, border.top)),
+             std::max(0.0, r.tr - std::max(border.right, border.top)),
              std::max(0.0, r.br - std::max(border.right, border.bottom)),
              std::max(0.0, r.bl - std::max(border.left, border.bottom))};
     for (int y = 0; y < h; ++y)
@@ -96,7 +102,8 @@ BoxPicture make_box_picture(const Radii& r, const Sides& border, Color bg, Color
             // Border over the ring, background inside it, mixed with straight alpha.
             double wb = (a_out - a_in) * bc.a, wc = a_in * bg.a;
             double a = wb + wc;
-            if (a <= 0.0) continue;
+            if (a <= 0.0)
+                continue;
             px[0] = byte((bc.r * wb + bg.r * wc) / a);
             px[1] = byte((bc.g * wb + bg.g * wc) / a);
             px[2] = byte((bc.b * wb + bg.b * wc) / a);
@@ -120,9 +127,11 @@ const BoxPicture& box_picture(const Radii& r, const Sides& border, Color bg, Col
     put(border.left), put(border.top), put(border.right), put(border.bottom);
     put(bg), put(bc), put(feather);
     auto& cache = box_cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
     // Only many differently sized small boxes can grow this; starting over is cheap.
-    if (cache.size() > 1024) cache.clear();
+    if (cache.size() > 1024)
+        cache.clear();
     return cache.emplace(std::move(key), make_box_picture(r, border, bg, bc, feather)).first->second;
 }
 
@@ -141,16 +150,20 @@ void draw_nine(Canvas& c, const BoxPicture& b, const Rect2& r, Color middle)
         T *= f, B *= f;
     }
     int iw = b.image->width, ih = b.image->height;
-    const double sx[4] = {0, static_cast<double>(b.left), static_cast<double>(iw - b.right), static_cast<double>(iw)};
-    const double sy[4] = {0, static_cast<double>(b.top), static_cast<double>(ih - b.bottom), static_cast<double>(ih)};
+    const double sx[4] = {0, static_cast<double>(b.left), static_cast<double>(iw - b.right),
+                          static_cast<double>(iw)};
+    const double sy[4] = {0, static_cast<double>(b.top), static_cast<double>(ih - b.bottom),
+                          static_cast<double>(ih)};
     const double dx[4] = {r.position.x, r.position.x + L, r.end().x - R, r.end().x};
     const double dy[4] = {r.position.y, r.position.y + T, r.end().y - B, r.end().y};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             Rect2 dst(dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]);
-            if (dst.size.x <= 0 || dst.size.y <= 0) continue;
+            if (dst.size.x <= 0 || dst.size.y <= 0)
+                continue;
             if (i == 1 && j == 1) {
-                if (middle.a > 0) c.draw_rect(dst, middle);
+                if (middle.a > 0)
+                    c.draw_rect(dst, middle);
                 continue;
             }
             // Edges are stretched from the centre row or column of the picture, which no corner reaches.
@@ -186,7 +199,8 @@ void draw_round_box(Canvas& c, const BoxPicture& b, const Rect2& r, Color bg, Co
     corner(0, ih - B, L, B, x0, y1 - B);
     corner(iw - R, ih - B, R, B, x1 - R, y1 - B);
     auto fill = [&](double ax, double ay, double bx, double by, Color col) {
-        if (bx > ax && by > ay && col.a > 0) c.draw_rect(Rect2(ax, ay, bx - ax, by - ay), col);
+        if (bx > ax && by > ay && col.a > 0)
+            c.draw_rect(Rect2(ax, ay, bx - ax, by - ay), col);
     };
     double bl = std::max(0.0, bw.left), bt = std::max(0.0, bw.top), br = std::max(0.0, bw.right),
            bb = std::max(0.0, bw.bottom);
@@ -206,7 +220,8 @@ void draw_round_box(Canvas& c, const BoxPicture& b, const Rect2& r, Color bg, Co
 
 void Canvas::draw_style_box(const Rect2& r, const StyleBox& s)
 {
-    if (s.empty || r.size.x <= 0 || r.size.y <= 0) return;
+    if (s.empty || r.size.x <= 0 || r.size.y <= 0)
+        return;
     Radii rad = clamp_radii(s.corner_radius, r.size);
 
     if (s.shadow_size > 0 && s.shadow_color.a > 0) {
@@ -222,15 +237,23 @@ void Canvas::draw_style_box(const Rect2& r, const StyleBox& s)
         return;
     }
     // Square corners: plain rectangles, nothing to cache.
-    double l = std::min(std::max(0.0, bw.left), r.size.x), rt = std::min(std::max(0.0, bw.right), r.size.x - l);
-    double t = std::min(std::max(0.0, bw.top), r.size.y), b = std::min(std::max(0.0, bw.bottom), r.size.y - t);
+    double l = std::min(std::max(0.0, bw.left), r.size.x),
+           rt = std::min(std::max(0.0, bw.right), r.size.x - l);
+    double t = std::min(std::max(0.0, bw.top), r.size.y),
+           b = std::min(std::max(0.0, bw.bottom), r.size.y - t);
     Rect2 inner(r.position.x + l, r.position.y + t, r.size.x - l - rt, r.size.y - t - b);
-    if (bg.a > 0 && inner.size.x > 0 && inner.size.y > 0) draw_rect(inner, bg);
-    if (s.border_color.a <= 0) return;
-    if (t > 0) draw_rect(Rect2(r.position.x, r.position.y, r.size.x, t), s.border_color);
-    if (b > 0) draw_rect(Rect2(r.position.x, r.end().y - b, r.size.x, b), s.border_color);
-    if (l > 0) draw_rect(Rect2(r.position.x, r.position.y + t, l, inner.size.y), s.border_color);
-    if (rt > 0) draw_rect(Rect2(r.end().x - rt, r.position.y + t, rt, inner.size.y), s.border_color);
+    if (bg.a > 0 && inner.size.x > 0 && inner.size.y > 0)
+        draw_rect(inner, bg);
+    if (s.border_color.a <= 0)
+        return;
+    if (t > 0)
+        draw_rect(Rect2(r.position.x, r.position.y, r.size.x, t), s.border_color);
+    if (b > 0)
+        draw_rect(Rect2(r.position.x, r.end().y - b, r.size.x, b), s.border_color);
+    if (l > 0)
+        draw_rect(Rect2(r.position.x, r.position.y + t, l, inner.size.y), s.border_color);
+    if (rt > 0)
+        draw_rect(Rect2(r.end().x - rt, r.position.y + t, rt, inner.size.y), s.border_color);
 }
 
 void Canvas::draw_text(Vec2 top_left, std::string_view line, const TextStyle& style)
@@ -240,7 +263,8 @@ void Canvas::draw_text(Vec2 top_left, std::string_view line, const TextStyle& st
 
 void Canvas::draw_text_picture(const TextPicture& pic, Vec2 top_left, Color mod)
 {
-    if (pic.empty()) return;
+    if (pic.empty())
+        return;
     Vec2 p = top_left - pic.origin;
     Xform x = transform();
     if (x.scale == Vec2(1.0, 1.0)) {

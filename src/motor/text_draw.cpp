@@ -15,7 +15,10 @@ namespace {
 PlaceholderTextPainter placeholder_painter;
 TextPainter* current_painter = nullptr;
 
-std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t byte(float v)
+{
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // Paints a filled rectangle over what is there (straight alpha "over" compositing).
 void fill(Image& img, int x0, int y0, int x1, int y1, Color c)
@@ -25,7 +28,8 @@ void fill(Image& img, int x0, int y0, int x1, int y1, Color c)
     x1 = std::min(x1, img.width);
     y1 = std::min(y1, img.height);
     float sa = std::clamp(c.a, 0.0f, 1.0f);
-    if (sa <= 0.0f) return;
+    if (sa <= 0.0f)
+        return;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             std::uint8_t* p = img.pixel(x, y);
@@ -76,9 +80,11 @@ TextStyle TextStyle::from_look(const TextLook& look, int font_size, Color color)
 TextPicture PlaceholderTextPainter::paint(std::string_view line, const TextStyle& style)
 {
     std::string key = cache_key(line, style);
-    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (auto it = cache_.find(key); it != cache_.end())
+        return it->second;
     // A screen full of changing numbers must not grow this without end.
-    if (cache_.size() > 4096) cache_.clear();
+    if (cache_.size() > 4096)
+        cache_.clear();
     ++painted_;
 
     const TextMeasurer& m = text_measurer();
@@ -106,13 +112,15 @@ TextPicture PlaceholderTextPainter::paint(std::string_view line, const TextStyle
     };
     std::vector<Box> boxes;
     double x = 0.0;
-    int y0 = static_cast<int>(std::lround(pic.size.y * 0.2)), y1 = static_cast<int>(std::lround(pic.size.y * 0.8));
+    int y0 = static_cast<int>(std::lround(pic.size.y * 0.2)),
+        y1 = static_cast<int>(std::lround(pic.size.y * 0.8));
     for (std::size_t i = 0; i < line.size();) {
         std::size_t n = utf8_char_length(line, i);
         std::string_view cp = line.substr(i, n);
         double adv = m.measure(cp, fs, style.direction).x;
         if (cp != " " && cp != "\t" && cp != "\n") {
-            int bx0 = static_cast<int>(std::lround(x + adv * 0.1)), bx1 = static_cast<int>(std::lround(x + adv * 0.9));
+            int bx0 = static_cast<int>(std::lround(x + adv * 0.1)),
+                bx1 = static_cast<int>(std::lround(x + adv * 0.9));
             boxes.push_back({bx0, y0, std::max(bx1, bx0 + 1), y1});
         }
         x += adv;
@@ -120,12 +128,15 @@ TextPicture PlaceholderTextPainter::paint(std::string_view line, const TextStyle
     }
     auto paint_boxes = [&](Vec2 off, int grow, Color c) {
         for (const Box& b : boxes)
-            fill(*img, left + b.x0 - grow + static_cast<int>(off.x), top + b.y0 - grow + static_cast<int>(off.y),
-                 left + b.x1 + grow + static_cast<int>(off.x), top + b.y1 + grow + static_cast<int>(off.y), c);
+            fill(*img, left + b.x0 - grow + static_cast<int>(off.x),
+                 top + b.y0 - grow + static_cast<int>(off.y), left + b.x1 + grow + static_cast<int>(off.x),
+                 top + b.y1 + grow + static_cast<int>(off.y), c);
     };
     int bold = style.bold ? 1 : 0;
-    if (shadow) paint_boxes(so, std::max(0, style.outline_size) + bold, style.shadow_color);
-    if (style.outline_size > 0) paint_boxes(Vec2(), style.outline_size + bold, style.outline_color);
+    if (shadow)
+        paint_boxes(so, std::max(0, style.outline_size) + bold, style.shadow_color);
+    if (style.outline_size > 0)
+        paint_boxes(Vec2(), style.outline_size + bold, style.outline_color);
     paint_boxes(Vec2(), bold, style.color);
     pic.image = std::move(img);
     cache_.emplace(std::move(key), pic);
@@ -145,7 +156,8 @@ TextPicture EngineTextPainter::paint(std::string_view line, const TextStyle& sty
     p.outline_color = style.outline_color;
     if (style.bold) {
         // Without an outline of its own, bold text is thickened by one in its own colour.
-        if (p.outline_size == 0) p.outline_color = style.color;
+        if (p.outline_size == 0)
+            p.outline_color = style.color;
         p.outline_size += 1;
     }
     if (style.shadow_color.a > 0.0f) {
@@ -160,10 +172,19 @@ TextPicture EngineTextPainter::paint(std::string_view line, const TextStyle& sty
     return pic;
 }
 
-std::uint64_t EngineTextPainter::revision() const { return engine_->fonts().revision(); }
+std::uint64_t EngineTextPainter::revision() const
+{
+    return engine_->fonts().revision();
+}
 
-TextPainter& text_painter() { return current_painter ? *current_painter : placeholder_painter; }
+TextPainter& text_painter()
+{
+    return current_painter ? *current_painter : placeholder_painter;
+}
 
-void set_text_painter(TextPainter* p) { current_painter = p; }
+void set_text_painter(TextPainter* p)
+{
+    current_painter = p;
+}
 
 } // namespace motor

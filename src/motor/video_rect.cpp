@@ -42,7 +42,8 @@ void VideoRect::set_covers(bool c)
 Rect2 VideoRect::video_rect() const
 {
     const Image& f = player_->frame();
-    if (f.empty() || size_.x <= 0 || size_.y <= 0) return {};
+    if (f.empty() || size_.x <= 0 || size_.y <= 0)
+        return {};
     double sx = size_.x / f.width, sy = size_.y / f.height;
     double s = cover_ ? std::max(sx, sy) : std::min(sx, sy);
     Vec2 d = f.size() * s;
@@ -51,7 +52,8 @@ Rect2 VideoRect::video_rect() const
 
 void VideoRect::_process(double delta)
 {
-    if (!player_->is_playing()) return;
+    if (!player_->is_playing())
+        return;
     player_->advance(delta);
     queue_redraw();
 }
@@ -59,10 +61,13 @@ void VideoRect::_process(double delta)
 void VideoRect::draw(Canvas& canvas)
 {
     Rect2 r = video_rect();
-    if (r.size.x <= 0) return;
-    if (cover_) canvas.push_clip_rect(Rect2(Vec2(), size_));
+    if (r.size.x <= 0)
+        return;
+    if (cover_)
+        canvas.push_clip_rect(Rect2(Vec2(), size_));
     canvas.draw_image(frame_, r);
-    if (cover_) canvas.pop_clip_rect();
+    if (cover_)
+        canvas.pop_clip_rect();
 }
 
 } // namespace motor

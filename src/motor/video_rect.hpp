@@ -38,8 +38,8 @@ protected:
 
 private:
     std::shared_ptr<VideoPlayer> player_;
-    // The player's frame, shared for as long as the player lives, so the renderer keeps one texture for it and
-    // only uploads new pixels when the frame's revision moves.
+    // The player's frame, shared for as long as the player lives, so the renderer keeps one texture for it
+    // and only uploads new pixels when the frame's revision moves.
     ImagePtr frame_;
     bool cover_ = false;
 };

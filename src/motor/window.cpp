@@ -28,15 +28,20 @@ struct App::Impl
 
     ~Impl()
     {
-        if (measurer && &text_measurer() == measurer.get()) set_text_measurer(nullptr);
-        if (painter && &text_painter() == painter.get()) set_text_painter(nullptr);
-        if (window) SDL_DestroyWindow(window);
+        if (measurer && &text_measurer() == measurer.get())
+            set_text_measurer(nullptr);
+        if (painter && &text_painter() == painter.get())
+            set_text_painter(nullptr);
+        if (window)
+            SDL_DestroyWindow(window);
         // Only what this app started: audio and fonts belong to their own owners.
-        if (subsystems) SDL_QuitSubSystem(subsystems);
+        if (subsystems)
+            SDL_QuitSubSystem(subsystems);
     }
 };
 
-App::App(SceneTree& tree, AppOptions options) : tree_(tree), options_(std::move(options)), impl_(std::make_unique<Impl>())
+App::App(SceneTree& tree, AppOptions options)
+    : tree_(tree), options_(std::move(options)), impl_(std::make_unique<Impl>())
 {
     if (options_.use_text_engine) {
         impl_->measurer = std::make_unique<TextEngineMeasurer>(TextEngine::shared());
@@ -45,7 +50,8 @@ App::App(SceneTree& tree, AppOptions options) : tree_(tree), options_(std::move(
         set_text_painter(impl_->painter.get());
     }
     if (options_.headless) {
-        if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) impl_->subsystems = SDL_INIT_EVENTS;
+        if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0)
+            impl_->subsystems = SDL_INIT_EVENTS;
         renderer_ = Renderer::create_headless();
         return;
     }
@@ -64,8 +70,10 @@ App::App(SceneTree& tree, AppOptions options) : tree_(tree), options_(std::move(
         wh = static_cast<int>(wh * s);
     }
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (options_.resizable)
+        flags |= SDL_WINDOW_RESIZABLE;
+    if (options_.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      ww, wh, flags);
     if (!impl_->window) {
@@ -91,7 +99,8 @@ App::~App()
 Letterbox App::letterbox() const
 {
     int w = options_.window_width, h = options_.window_height;
-    if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
+    if (impl_->window)
+        SDL_GetWindowSize(impl_->window, &w, &h);
     return Letterbox::fit(Vec2(w, h));
 }
 
@@ -112,13 +121,15 @@ void App::poll_events()
             tree_.quit(0);
             continue;
         }
-        if (std::optional<InputEvent> e = impl_->input.translate(&ev)) gui.push_event(std::move(*e));
+        if (std::optional<InputEvent> e = impl_->input.translate(&ev))
+            gui.push_event(std::move(*e));
     }
 }
 
 void App::render_frame()
 {
-    if (!renderer_) return;
+    if (!renderer_)
+        return;
     renderer_->render(tree_.root(), clear_color_);
 }
 
@@ -126,13 +137,15 @@ void App::pace_frame()
 {
     // Vsync paces a hardware window by itself; everything else sleeps off the rest of the frame.
     bool paced = impl_->window && options_.vsync && !renderer_->is_software();
-    if (paced || options_.max_fps <= 0) return;
+    if (paced || options_.max_fps <= 0)
+        return;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 frame = freq / static_cast<Uint64>(options_.max_fps);
     Uint64 now = SDL_GetPerformanceCounter();
     if (last_present_ && now - last_present_ < frame) {
         Uint64 wait_ms = (frame - (now - last_present_)) * 1000 / freq;
-        if (wait_ms > 0) SDL_Delay(static_cast<Uint32>(wait_ms));
+        if (wait_ms > 0)
+            SDL_Delay(static_cast<Uint32>(wait_ms));
     }
     last_present_ = SDL_GetPerformanceCounter();
 }
@@ -140,18 +153,22 @@ void App::pace_frame()
 bool App::step()
 {
     poll_events();
-    if (tree_.quit_requested()) return false;
+    if (tree_.quit_requested())
+        return false;
     bool go_on = tree_.iteration();
     render_frame();
-    if (renderer_) pace_frame();
+    if (renderer_)
+        pace_frame();
     return go_on;
 }
 
 int App::run(int max_frames)
 {
-    if (!ok()) return 1;
+    if (!ok())
+        return 1;
     for (int n = 0; max_frames <= 0 || n < max_frames; ++n)
-        if (!step()) break;
+        if (!step())
+            break;
     return tree_.exit_code();
 }
 

@@ -22,7 +22,10 @@ Rgb rgb_at(const Image& img, int x, int y)
     return {p[0], p[1], p[2]};
 }
 
-Rgb rgb(Color c) { return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)}; }
+Rgb rgb(Color c)
+{
+    return {int(c.r * 255 + 0.5f), int(c.g * 255 + 0.5f), int(c.b * 255 + 0.5f)};
+}
 
 class DrawControlsTest : public ::testing::Test
 {
@@ -125,7 +128,8 @@ TEST_F(DrawControlsTest, UnchangedTextIsNotLaidOutOrPaintedAgain)
     frame();
     std::uint64_t painted = painter.painted(), layouts = renderer_->draw_cache().layouts();
     EXPECT_EQ(painted, 21u);
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 5; ++i)
+        frame();
     EXPECT_EQ(painter.painted(), painted);
     EXPECT_EQ(renderer_->draw_cache().layouts(), layouts);
     EXPECT_EQ(renderer_->stats().texture_uploads, 0);
@@ -161,7 +165,8 @@ TEST_F(DrawControlsTest, RealTextIsShapedAndDrawnOnceNotEveryFrame)
     b->set_rect(Rect2(400, 20, 200, 50));
     Image img = frame();
     TextEngine::CacheStats first = engine.cache_stats();
-    for (int i = 0; i < 5; ++i) frame();
+    for (int i = 0; i < 5; ++i)
+        frame();
     TextEngine::CacheStats later = engine.cache_stats();
     EXPECT_EQ(later.line_misses, first.line_misses);
     EXPECT_EQ(later.image_misses, first.image_misses);
@@ -171,8 +176,10 @@ TEST_F(DrawControlsTest, RealTextIsShapedAndDrawnOnceNotEveryFrame)
         Rect2 r = l->global_rect();
         int ink = 0, below = 0;
         for (int y = int(r.position.y); y < int(r.end().y); ++y)
-            for (int x = int(r.position.x); x < int(r.end().x); ++x) ink += rgb_at(img, x, y)[0] > 128;
-        for (int x = int(r.position.x); x < int(r.end().x); ++x) below += rgb_at(img, x, int(r.end().y) + 4)[0] > 0;
+            for (int x = int(r.position.x); x < int(r.end().x); ++x)
+                ink += rgb_at(img, x, y)[0] > 128;
+        for (int x = int(r.position.x); x < int(r.end().x); ++x)
+            below += rgb_at(img, x, int(r.end().y) + 4)[0] > 0;
         EXPECT_GT(ink, 50) << l->text();
         EXPECT_EQ(below, 0) << l->text();
     }
@@ -182,7 +189,8 @@ TEST_F(DrawControlsTest, RealTextIsShapedAndDrawnOnceNotEveryFrame)
 
 TEST_F(DrawControlsTest, ButtonDrawsTheStyleOfItsState)
 {
-    const Color normal(0.2f, 0.2f, 0.8f), hover(0.2f, 0.8f, 0.2f), pressed(0.8f, 0.2f, 0.2f), disabled(0.5f, 0.5f, 0.5f);
+    const Color normal(0.2f, 0.2f, 0.8f), hover(0.2f, 0.8f, 0.2f), pressed(0.8f, 0.2f, 0.2f),
+        disabled(0.5f, 0.5f, 0.5f);
     auto make = [&](const std::string& name, double x) {
         auto* b = scene_->add<Button>(name);
         b->set_style(ButtonStyle::Normal, StyleBox::flat(normal));
@@ -225,7 +233,7 @@ TEST_F(DrawControlsTest, ScrollContainerClipsItsContentAndDrawsTheBarOverIt)
     Image img = frame();
     EXPECT_EQ(rgb_at(img, 150, 110), (Rgb{0, 255, 0})); // the second row at the top after scrolling
     EXPECT_EQ(rgb_at(img, 150, 160), (Rgb{0, 0, 255}));
-    EXPECT_EQ(rgb_at(img, 150, 205), (Rgb{0, 0, 0}));   // below the view: cut off
+    EXPECT_EQ(rgb_at(img, 150, 205), (Rgb{0, 0, 0})); // below the view: cut off
     // The grabber is drawn over the rows, not under them.
     Vec2 g = sc->to_global(grab.position + grab.size * 0.5);
     Rgb bar = rgb_at(img, int(g.x), int(g.y));

@@ -84,7 +84,7 @@ TEST_F(RenderTest, HigherZCoversLowerEvenWhenEarlierInTree)
     parent->set_position(Vec2(900, 100));
     parent->set_z_index(5);
     add_box(parent, "Goreli", Rect2(0, 0, 50, 50), BLUE)->set_z_index(-3); // 2 in effect
-    add_box(parent, "Goreli2", Rect2(100, 0, 50, 50), BLUE);                // 5 in effect
+    add_box(parent, "Goreli2", Rect2(100, 0, 50, 50), BLUE);               // 5 in effect
     DrawControl* abs = add_box(parent, "Mutlak", Rect2(200, 0, 50, 50), BLUE);
     abs->set_z_as_relative(false);
     abs->set_z_index(1);
@@ -226,9 +226,11 @@ TEST_F(RenderTest, TransformsFollowPositionScaleAndPivotLikeToGlobal)
     DrawControl* box = add_box(inner, "Kutu", Rect2(0, 0, 10, 10), RED);
     Rect2 r = box->global_rect();
     Image img = frame();
-    EXPECT_EQ(rgb_at(img, static_cast<int>(r.position.x + r.size.x / 2), static_cast<int>(r.position.y + r.size.y / 2)),
+    EXPECT_EQ(rgb_at(img, static_cast<int>(r.position.x + r.size.x / 2),
+                     static_cast<int>(r.position.y + r.size.y / 2)),
               (Rgb{255, 0, 0}));
-    EXPECT_EQ(rgb_at(img, static_cast<int>(r.end().x + 2), static_cast<int>(r.position.y + 1)), (Rgb{0, 0, 0}));
+    EXPECT_EQ(rgb_at(img, static_cast<int>(r.end().x + 2), static_cast<int>(r.position.y + 1)),
+              (Rgb{0, 0, 0}));
 }
 
 TEST_F(RenderTest, ShapesCoverWhatTheyShould)
@@ -270,11 +272,11 @@ TEST(Letterbox, MapsWindowPointsToTheCanvasForOtherAspects)
         Vec2 canvas_point;
     };
     const Case cases[] = {
-        {{1600, 900}, {800, 450}, {800, 450}},   // same size
-        {{800, 450}, {400, 225}, {800, 450}},    // half size
-        {{1200, 1200}, {0, 262.5}, {0, 0}},      // square: bars above and below (canvas 1200 x 675)
+        {{1600, 900}, {800, 450}, {800, 450}}, // same size
+        {{800, 450}, {400, 225}, {800, 450}},  // half size
+        {{1200, 1200}, {0, 262.5}, {0, 0}},    // square: bars above and below (canvas 1200 x 675)
         {{1200, 1200}, {1200, 937.5}, {1600, 900}},
-        {{2560, 1080}, {320, 0}, {0, 0}},         // wide: bars left and right (canvas 1920 x 1080)
+        {{2560, 1080}, {320, 0}, {0, 0}}, // wide: bars left and right (canvas 1920 x 1080)
         {{2560, 1080}, {1280, 540}, {800, 450}},
         {{2560, 1080}, {100, 540}, {-183.333333, 450}}, // on a bar: outside the canvas
     };
@@ -340,7 +342,8 @@ TEST(AnimatedSprite, AdvancesByFpsLoopsAndFinishesOnce)
 
     s->play("saldiri"); // another animation starts from its first picture
     EXPECT_EQ(s->frame(), 0);
-    for (int i = 0; i < 20; ++i) tree.process_frame(0.1);
+    for (int i = 0; i < 20; ++i)
+        tree.process_frame(0.1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(s->is_playing());
     EXPECT_EQ(s->frame(), 2); // stays on the last picture
@@ -351,7 +354,8 @@ TEST(AnimatedSprite, AdvancesByFpsLoopsAndFinishesOnce)
 
     // A handler may free the sprite when the animation ends.
     s->animation_finished.connect([&] { s->free(); });
-    for (int i = 0; i < 20; ++i) tree.process_frame(0.1);
+    for (int i = 0; i < 20; ++i)
+        tree.process_frame(0.1);
     EXPECT_EQ(scene->child_count(), 0);
     EXPECT_EQ(finished, 2);
 }
@@ -362,8 +366,9 @@ namespace {
 
 TEST_F(RenderTest, VideoFramesShareOneTextureAndUploadOnlyWhenTheyChange)
 {
-    std::string clip = (std::filesystem::path(ZARVENIK_KAYNAK_DIZINI).parent_path() / "tests" / "veri" /
-                        "test_klip.ogv").string();
+    std::string clip =
+        (std::filesystem::path(ZARVENIK_KAYNAK_DIZINI).parent_path() / "tests" / "veri" / "test_klip.ogv")
+            .string();
     auto* v = scene_->add<VideoRect>("Video");
     v->set_rect(Rect2(0, 0, 1600, 900));
     ASSERT_TRUE(v->open(clip));
