@@ -1,5 +1,4 @@
-// The test screen: every control kind, pictures, shapes and an animation, so a window or screenshot shows
-// them.
+// The test screen: every control kind, pictures, shapes and an animation, for a window or a screenshot.
 #include "deneme_ekrani.hpp"
 
 #include "motor/canvas.hpp"

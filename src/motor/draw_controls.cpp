@@ -1,5 +1,4 @@
-// How each built-in control kind is drawn, with the per-item caches that keep unchanged text from being
-// redone.
+// How each built-in control kind is drawn, with per-item caches so unchanged text is not redone.
 #include "motor/renderer.hpp"
 
 #include "motor/basic_controls.hpp"

@@ -1,5 +1,4 @@
-// SDL2 renderer: offscreen or windowed target, texture cache keyed by picture identity and revision, draw
-// calls.
+// SDL2 renderer: offscreen or windowed target, draw calls, texture cache keyed by picture and revision.
 #include "motor/renderer.hpp"
 
 #include "motor/console.hpp"
