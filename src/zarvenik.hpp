@@ -5,6 +5,7 @@
 #include "motor/controls.hpp"
 #include "motor/rng.hpp"
 #include "motor/variant.hpp"
+#include "veri/AskerTablosu.hpp"
 #include "zarvenik_tablolar.hpp"
 
 #include <cstdint>
@@ -383,6 +384,19 @@ public:
     virtual motor::Dictionary _kale_baskini_asker_ozelliklerini_al(const std::string& asker_turu, int seviye);
     virtual int _seviye_artisli_deger_al(int taban_deger, int seviye, double artis_orani);
     virtual int _harita_boss_dengeli_deger_al(int deger);
+
+    // ==== Unit names, energy costs, race roster and title, star text; the typed stat lookup ====
+    // None of these needs a module or the scene tree, so a bare scene object answers them (the replay panel).
+    // The stat record as a typed value for the spawn: the numbers of _asker_ozelliklerini_al from the same four
+    // mode fields, without a module, a dictionary or a text-keyed map.
+    virtual AskerIstatistigi _asker_istatistigini_al(std::string_view asker_turu, int yildiz = 1);
+    virtual std::string _asker_adi_al(const std::string& asker_turu);
+    virtual std::string _asker_kisa_adi_al(const std::string& asker_turu);
+    virtual int _asker_enerji_maliyetini_al(const std::string& asker_turu);
+    // The roster row of IRK_ASKER_LISTESI itself (callers only read it); empty without a race.
+    virtual std::span<const std::string_view> _aktif_irk_askerlerini_al();
+    virtual std::string _aktif_irk_adi_al();
+    virtual std::string _yildiz_metni_al(int yildiz);
 
     // ==== Forwarders: daily rights, login gift, battle rewards ====
     virtual std::string _bugunun_tarih_anahtarini_al();

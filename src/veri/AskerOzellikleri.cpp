@@ -5,59 +5,65 @@
 #include "zarvenik.hpp"
 
 #include <algorithm>
-#include <cstdint>
-#include <memory>
 
 namespace oyun {
 
 motor::Dictionary AskerOzellikleri::_asker_ozelliklerini_al(const std::string& asker_turu, int yildiz)
 {
-    // Filled by the unit stat table; until then every unit gets the fallback record of an unknown key.
-    (void)asker_turu;
-    (void)yildiz;
-    return motor::Dictionary{{"ikon", "❓"}, {"can", 1},     {"hasar", 1},        {"zirh", 0},
-                             {"menzil", 1}, {"hareket", 1}, {"karsi_saldiri", 0}};
+    yildiz = std::clamp(yildiz, 1, 3);
+    if (oyun._kale_baskini_askeri_mi(asker_turu))
+        return oyun._kale_baskini_asker_ozelliklerini_al(asker_turu, oyun._kale_baskini_seviye_al());
+
+    const AskerTuru tur = asker_turu_bul(asker_turu);
+    if (asker_grubu(tur) != AskerGrubu::HaritaBossu)
+        return yildizli_istatistik(tur, yildiz).sozluk();
+
+    const IstatistikSeviyeleri seviyeler =
+        istatistik_seviyeleri(oyun.harita_bossu_aktif, oyun.aktif_harita_boss_zorlugu,
+                              oyun.kale_baskini_aktif, oyun.aktif_kale_baskini_seviyesi);
+    return harita_bossu_istatistigi(
+               tur, harita_boss_seviyesi(tur, seviyeler),
+               [this](int taban, int seviye, double oran) {
+                   return oyun._seviye_artisli_deger_al(taban, seviye, oran);
+               },
+               [this](int deger) { return oyun._harita_boss_dengeli_deger_al(deger); })
+        .sozluk();
 }
 
 bool AskerOzellikleri::_kale_baskini_askeri_mi(const std::string& asker_turu)
 {
-    return asker_turu == "ingiliz_okcusu" || asker_turu == "viking_savasci" || asker_turu == "fransiz_atlisi";
+    return asker_grubu(asker_turu_bul(asker_turu)) == AskerGrubu::Baskinci;
 }
 
 int AskerOzellikleri::_kale_baskini_seviye_al()
 {
-    if (!oyun.kale_baskini_aktif)
-        return 1;
-    return std::clamp(oyun.aktif_kale_baskini_seviyesi, 1, 10);
+    return istatistik_seviyeleri(oyun.harita_bossu_aktif, oyun.aktif_harita_boss_zorlugu,
+                                 oyun.kale_baskini_aktif, oyun.aktif_kale_baskini_seviyesi)
+        .baskin_seviyesi;
 }
 
 int AskerOzellikleri::_kale_baskini_lineer_deger_al(int taban_deger, int seviye)
 {
-    // Filled by the unit stat table (the level-1 value until then).
-    (void)seviye;
-    return taban_deger;
+    return kale_baskini_lineer_deger(taban_deger, seviye);
 }
 
 motor::Dictionary AskerOzellikleri::_kale_baskini_asker_ozelliklerini_al(const std::string& asker_turu,
                                                                          int seviye)
 {
-    // Filled by the unit stat table (the fallback record until then).
-    (void)seviye;
-    return oyun._asker_ozelliklerini_al(asker_turu);
+    return kale_baskini_istatistigi(
+               asker_turu_bul(asker_turu), seviye,
+               [this](int taban, int l) { return oyun._kale_baskini_lineer_deger_al(taban, l); })
+        .sozluk();
 }
 
 int AskerOzellikleri::_seviye_artisli_deger_al(int taban_deger, int seviye, double artis_orani)
 {
-    // Filled by the unit stat table (the level-1 value until then).
-    (void)seviye;
-    (void)artis_orani;
-    return taban_deger;
+    return seviye_artisli_deger(taban_deger, seviye, artis_orani);
 }
 
 int AskerOzellikleri::_harita_boss_dengeli_deger_al(int deger)
 {
-    // Filled by the unit stat table (the value unscaled until then).
-    return deger;
+    return harita_boss_dengeli_deger(deger);
 }
 
 } // namespace oyun

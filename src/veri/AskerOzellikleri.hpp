@@ -2,14 +2,17 @@
 #pragma once
 
 #include "duzen_modulu.hpp"
-#include "motor/controls.hpp"
 #include "motor/variant.hpp"
+#include "veri/AskerTablosu.hpp"
 
 #include <string>
 #include <string_view>
 
 namespace oyun {
 
+// The dictionary form of the stat table, for the menus and every caller that reads the record by key. Each
+// step goes through the battle scene's operation of the same name; the numbers come from AskerTablosu, which
+// the battle's typed lookup (Zarvenik::_asker_istatistigini_al) reads too.
 class AskerOzellikleri : public DuzenModulu
 {
 public:
