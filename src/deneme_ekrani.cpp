@@ -93,7 +93,7 @@ std::unique_ptr<Node> deneme_ekrani_olustur()
     kirp->set_clip_text(true);
     kirp->set_rect(Rect2(16, 262, 200, 26));
     yazi(sutun, "Türkçe: Çalışkan öğrenci ığdır şehrinde", Rect2(16, 296, 468, 28), 18);
-    auto* arapca = yazi(sutun, "العربية: مرحبا بالعالم", Rect2(16, 328, 468, 28), 18);
+    auto* arapca = yazi(sutun, "العربية: مرحبا بالعالم، المستوى 12 من 50", Rect2(16, 328, 468, 28), 18);
     arapca->set_text_direction(TextDirection::RTL);
     arapca->set_horizontal_alignment(HorizontalAlignment::Right);
     yazi(sutun, "中文：你好，世界", Rect2(16, 360, 468, 28), 18);
