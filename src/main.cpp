@@ -1,11 +1,14 @@
 // Program entry: reads the command line, opens the window (or renders headless) and runs the scene tree.
+#include "DilDestegi.hpp"
 #include "deneme_ekrani.hpp"
-
 #include "motor/console.hpp"
+#include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/window.hpp"
+#include "zarvenik.hpp"
 
 #include <charconv>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -18,7 +21,14 @@ struct Secenekler
     // --kare N: frames to run (windowed: exit after them; screenshot: the one saved is the N-th).
     int kare = 0;
     bool yazilim = false;
+    // --veri-dizini PATH: the per-user data directory (profile, world) for tests and screenshots.
+    std::string veri_dizini;
+    // --deneme-ekrani: the engine's control test screen instead of the game.
+    bool deneme_ekrani = false;
 };
+
+// The main scene's name in the scene registry.
+constexpr const char* SAVAS_SAHNESI = "zarvenik";
 
 bool sayi_oku(std::string_view s, int& out)
 {
@@ -39,9 +49,18 @@ bool secenekleri_oku(int argc, char** argv, Secenekler& s)
             }
         } else if (a == "--yazilim-cizici") {
             s.yazilim = true;
+        } else if (a == "--veri-dizini" && i + 1 < argc) {
+            s.veri_dizini = argv[++i];
+            if (s.veri_dizini.empty()) {
+                motor::console_error("Veri dizini boş olamaz.");
+                return false;
+            }
+        } else if (a == "--deneme-ekrani") {
+            s.deneme_ekrani = true;
         } else {
             motor::console_error(std::string("Bilinmeyen seçenek: ") + argv[i]);
-            motor::console_error("Kullanım: zarvenik [--ekran-goruntusu YOL] [--kare N] [--yazilim-cizici]");
+            motor::console_error("Kullanım: zarvenik [--ekran-goruntusu YOL] [--kare N] [--yazilim-cizici] "
+                                 "[--veri-dizini YOL] [--deneme-ekrani]");
             return false;
         }
     }
@@ -56,15 +75,28 @@ int main(int argc, char** argv)
     if (!secenekleri_oku(argc, argv, s))
         return 2;
 
-    motor::SceneTree tree;
-    tree.set_current_scene(deneme_ekrani_olustur());
+    // Before anything reads the profile: the language service picks its language from it.
+    if (!s.veri_dizini.empty())
+        motor::set_user_data_dir(s.veri_dizini);
 
+    motor::SceneTree tree;
     motor::AppOptions o;
     o.headless = !s.ekran_goruntusu.empty();
     o.software = s.yazilim;
+    // Made first: it installs the text engine's measurer, which the start-up's text fitting uses.
     motor::App app(tree, o);
     if (!app.ok())
         return 1;
+
+    if (s.deneme_ekrani) {
+        tree.set_current_scene(deneme_ekrani_olustur());
+    } else {
+        tree.add_root_child(std::make_unique<oyun::DilDestegi>());
+        tree.register_scene(SAVAS_SAHNESI,
+                            [] { return std::unique_ptr<motor::Node>(oyun::zarvenik_sahnesi_olustur()); });
+        tree.set_current_scene(oyun::zarvenik_sahnesi_olustur());
+    }
+
     if (o.headless)
         return app.run_headless(s.kare > 0 ? s.kare : 1, s.ekran_goruntusu) ? 0 : 1;
     return app.run(s.kare);

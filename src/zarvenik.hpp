@@ -4,6 +4,7 @@
 #include "motor/audio.hpp"
 #include "motor/controls.hpp"
 #include "motor/rng.hpp"
+#include "motor/task.hpp"
 #include "motor/variant.hpp"
 #include "veri/AskerTablosu.hpp"
 #include "zarvenik_tablolar.hpp"
@@ -534,6 +535,77 @@ public:
     virtual void _klan_ekrani_ac();
     virtual void _klan_teknolojileri_ekrani_ac();
     virtual void _klan_teknoloji_satiri_ekle(const std::string& tekno, int y);
+
+    // ==== Start-up, splash and intro ====
+    // The splash picture and the intro video among the game's resources.
+    static constexpr std::string_view INTRO_KAPAK_DOSYASI = "MEDYA/vireska_ana_gorsel.png";
+    static constexpr std::string_view INTRO_VIDEO_DOSYASI = "MEDYA/zarvenik_intro.ogv";
+    // Shows the studio splash for INTRO_KAPAK_SURESI, then the intro.
+    virtual void _intro_kapagini_goster();
+    // Shows the intro video with its skip button; nothing once the intro was ended during the splash.
+    virtual void _intro_ekranini_goster();
+    // Ends the splash or the intro, whichever is up, and starts the waiting music; safe to call again.
+    virtual void _introyu_bitir();
+    // Re-translates the turn and lane buttons and redraws the energy and building texts.
+    virtual void _savas_dilini_yenile();
+
+    // ==== Menu toolkit ====
+    // Replaces the one menu layer by a fresh empty one named `katman_adi`; reach it through
+    // bolum_secim_katmani. The old layer loses the name at once and is freed after the frame, so this is
+    // safe from inside a handler of the old layer's buttons.
+    virtual void _katman_yenile(const std::string& katman_adi);
+    // A label with the translated text, shrunk to its width in translations; right-aligned in right-to-left
+    // languages unless centred.
+    virtual motor::Label* _panel_yazisi_ekle(motor::Control* parent, const std::string& yazi,
+                                             motor::Vec2 pozisyon, motor::Vec2 boyut, int font_boyutu,
+                                             bool ortala = false, motor::Color renk = motor::Color());
+    // A button with the translated text at font size 18 (shrunk to its width less 16); `islem` runs on its
+    // press, connected only when the button is made enabled.
+    virtual motor::Button* _panel_butonu_ekle(motor::Control* parent, const std::string& yazi,
+                                              motor::Vec2 pozisyon, motor::Vec2 boyut,
+                                              std::function<void()> islem, bool pasif = false);
+    // A 400 x 90 button at font size 26 on the current menu layer; null (and a console line) without one.
+    virtual motor::Button* _ana_menu_butonu_ekle(const std::string& yazi, motor::Vec2 pozisyon,
+                                                 std::function<void()> islem, bool pasif = false);
+
+    // ==== Steps the start-up calls that later subsystems fill (no effect until then) ====
+    // Filled by the music and sound effects.
+    virtual void _savas_muzigini_hazirla();
+    virtual void _bekleme_muzigini_hazirla();
+    virtual void _ses_efektlerini_hazirla();
+    virtual void _bekleme_muzigini_baslat();
+    virtual void _bekleme_muzigini_durdur();
+    // Filled by the turn loop.
+    virtual motor::Task<void> tur_bitir();
+    // Filled by the deployment input and the army bar.
+    virtual void _ust_slot_secildi();
+    virtual void _alt_slot_secildi();
+    virtual void _asker_secim_ui_olustur();
+    virtual void _ekstra_slot_butonlarini_olustur();
+    // Filled by the battle energy.
+    virtual void _enerji_ui_olustur();
+    virtual void _enerji_gorunumunu_guncelle();
+    // Filled by the battle scenery.
+    virtual void _savas_arkaplanini_olustur();
+    virtual void _oyuncu_ana_kale_gorselini_guncelle();
+    virtual void _kale_portal_kutularini_seffaflastir();
+    virtual void _bolum_ui_olustur();
+    // Filled by the main buildings.
+    virtual void _kale_canlarini_guncelle();
+    // Filled by the battlefield lanes.
+    virtual void _slot_numaralarini_gizle();
+    virtual void _normal_slot_pozisyonlarini_kaydet();
+    virtual void _normal_savas_slotlarini_goster();
+    // Filled by the castle duel.
+    virtual void kale_duello_baslat(const motor::Dictionary& mac, bool otomatik);
+    // Filled by the local world.
+    virtual void _deneme_dunyasini_esitle();
+    // Filled by the raid battles.
+    virtual void _kale_baskini_savasini_yukle(const std::string& baskin_turu, int seviye = 1);
+    // Filled by the battle report.
+    virtual void _savas_raporu_devam_pressed();
+    // Filled by the map-castle match.
+    virtual void _harita_kale_savasi_lobisini_ac();
 
 protected:
     // Looks the main scene's nodes up, then runs the start-up.

@@ -246,9 +246,4 @@ void Zarvenik::_ready()
     _baslangic();
 }
 
-void Zarvenik::_baslangic()
-{
-    // Filled by the start-up sequence.
-}
-
 } // namespace oyun

@@ -12,7 +12,8 @@ namespace oyun {
 
 void GirisVeProfilMenuleri::_oyuncu_giris_ekrani_olustur()
 {
-    // Filled by the login and profile screens.
+    // Filled by the login and profile screens; until then the screen is its empty layer.
+    oyun._katman_yenile("OYUNCU_GIRIS_KATMANI");
 }
 
 void GirisVeProfilMenuleri::_irk_secim_ekrani_olustur()

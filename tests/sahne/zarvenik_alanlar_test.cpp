@@ -298,7 +298,6 @@ TEST(ZarvenikDugumleri, TheMainScenesNodesAreFoundWhenTheSceneEntersTheTree)
     for (motor::Button* b :
          {sahne->tur_butonu.get(), sahne->ust_slot_butonu.get(), sahne->alt_slot_butonu.get()})
         EXPECT_TRUE(tuvalde(b->global_rect())) << b->name();
-    EXPECT_EQ(sahne->duzen_modulu_sayisi(), 0u);
 }
 
 // Records what the start-up sees, as the world's hidden duel runner relies on it.

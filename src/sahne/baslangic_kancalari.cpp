@@ -1,0 +1,38 @@
+// Steps of the start-up that later subsystems fill: music and effects, the battle interface's parts, the
+// turn, the duel and raid starts, the world sync, the battle report and the map-castle lobby. No effect yet.
+#include "zarvenik.hpp"
+
+namespace oyun {
+
+void Zarvenik::_savas_muzigini_hazirla() {}
+void Zarvenik::_bekleme_muzigini_hazirla() {}
+void Zarvenik::_ses_efektlerini_hazirla() {}
+void Zarvenik::_bekleme_muzigini_baslat() {}
+void Zarvenik::_bekleme_muzigini_durdur() {}
+
+motor::Task<void> Zarvenik::tur_bitir()
+{
+    co_return;
+}
+
+void Zarvenik::_ust_slot_secildi() {}
+void Zarvenik::_alt_slot_secildi() {}
+void Zarvenik::_asker_secim_ui_olustur() {}
+void Zarvenik::_ekstra_slot_butonlarini_olustur() {}
+void Zarvenik::_enerji_ui_olustur() {}
+void Zarvenik::_enerji_gorunumunu_guncelle() {}
+void Zarvenik::_savas_arkaplanini_olustur() {}
+void Zarvenik::_oyuncu_ana_kale_gorselini_guncelle() {}
+void Zarvenik::_kale_portal_kutularini_seffaflastir() {}
+void Zarvenik::_bolum_ui_olustur() {}
+void Zarvenik::_kale_canlarini_guncelle() {}
+void Zarvenik::_slot_numaralarini_gizle() {}
+void Zarvenik::_normal_slot_pozisyonlarini_kaydet() {}
+void Zarvenik::_normal_savas_slotlarini_goster() {}
+void Zarvenik::kale_duello_baslat(const motor::Dictionary& /*mac*/, bool /*otomatik*/) {}
+void Zarvenik::_deneme_dunyasini_esitle() {}
+void Zarvenik::_kale_baskini_savasini_yukle(const std::string& /*baskin_turu*/, int /*seviye*/) {}
+void Zarvenik::_savas_raporu_devam_pressed() {}
+void Zarvenik::_harita_kale_savasi_lobisini_ac() {}
+
+} // namespace oyun
