@@ -369,6 +369,165 @@ public:
     // The same for any field that outside battle data may set (profile-held ones included).
     bool savas_alani_yaz(std::string_view ad, const motor::Variant& deger);
 
+    // ==== Soldiers, lanes, unit death, main buildings, end of battle and battle energy ====
+    // -- Spawning and cell look-ups --
+    // Spawns one unit. On success exactly one new record is the last element of askerler; on refusal (its cell
+    // taken) askerler is unchanged. Never waits.
+    virtual void _asker_cikar(const std::string& asker_turu, int slot_satiri, const std::string& taraf,
+                              int yildiz = 1, int ozel_konum = -1);
+    // Whether any record (either side, dying ones included) stands on that lane and cell.
+    virtual bool _slot_dolu_mu(int slot_satiri, int konum);
+    // The first record in spawn order on that lane and cell (dying ones included), or null.
+    virtual std::shared_ptr<Asker> _asker_bul(int slot_satiri, int konum);
+    // Whether this record is still an element of askerler (records are compared by identity).
+    bool askerler_icinde_mi(const Asker* asker) const;
+    // The player's technology rates: the level under "can", "hasar" or "zirh" times 0.01.
+    virtual double _oyuncu_can_teknoloji_orani_al();
+    virtual double _oyuncu_hasar_teknoloji_orani_al();
+    virtual double _oyuncu_zirh_teknoloji_orani_al();
+    // A spawning lobby bot's technologies, else the player's for "kale" units, else nothing.
+    virtual void _oyuncu_teknoloji_bonuslarini_askere_uygula(Asker& asker);
+
+    // -- Lanes and cells --
+    // Records the designed place and size of every two-lane cell; once at start-up, before any layout.
+    virtual void _normal_slot_pozisyonlarini_kaydet();
+    // The cell node "SLOT<lane>-<cell>", created (a dim colour box at layer 1) when missing.
+    virtual motor::Control* _slot_node_olustur(int slot_no, int konum_no);
+    // The cell node "SLOT<lane>-<cell>" under the battlefield, or null.
+    motor::Control* _slot_node_al(int slot_no, int konum_no) const;
+    virtual void _tum_savas_slotlarini_gizle();
+    // The two-lane board at its designed places (lanes 3 and 4 hidden).
+    virtual void _normal_savas_slotlarini_goster();
+    // The four-lane board, measured from the designed cells.
+    virtual void _harita_boss_slotlarini_goster();
+    // Hides the cell numbers of the designed cells for good.
+    virtual void _slot_numaralarini_gizle();
+    // The centre of a node in its parent's coordinates; (0, 0) for a missing node.
+    virtual motor::Vec2 _kontrol_merkezi_al(motor::Node* dugum);
+
+    // -- Unit death --
+    // Kills one record once: marks it dying, runs the on-death hooks, removes it from askerler, plays its
+    // death and frees its nodes. `olum_yazisi` starts the console line. Every caller awaits it.
+    virtual motor::Task<> _askeri_oldur(std::shared_ptr<Asker> asker, std::string olum_yazisi);
+    // In a map-boss battle with no record of the boss type left that is not dying: the battle is won.
+    virtual void _harita_boss_kazandi_mi_kontrol_et();
+    // The first record that is not dying and whose type is the active map boss, or null.
+    virtual std::shared_ptr<Asker> _harita_boss_askeri_bul();
+    // A record of that side in askerler that is not dying and has health above 0.
+    virtual bool _tarafin_yasayan_askeri_var_mi(const std::string& taraf);
+
+    // -- Main buildings --
+    // The record strikes the enemy main building (in a map-boss battle the living boss).
+    virtual motor::Task<> _ana_binaya_saldir(std::shared_ptr<Asker> asker);
+    // An orc castle's blow back at a unit on its door cell; true when the unit died of it.
+    virtual motor::Task<bool> _kale_karsi_darbesi(std::shared_ptr<Asker> asker, std::string olum_yazisi);
+    // Redraws both building health labels.
+    virtual void _kale_canlarini_guncelle();
+    // The translated name of the player's castle by race.
+    virtual std::string _oyuncu_kale_adi_al();
+
+    // -- End of battle --
+    // Victory (true: the left side won) or defeat; the first end call decides, later ones do nothing.
+    virtual void _oyunu_bitir(bool kazandin);
+    virtual void _savasi_berabere_bitir();
+    // Whether the player (not a bot playing for him) could still field an unlocked unit within the cap
+    // and the battle's remaining spend.
+    virtual bool _oyuncu_yeni_asker_cikarabilir_mi();
+    // Whether any lobby bot could still field one of its open units within its own limits.
+    virtual bool _test_botlari_yeni_asker_cikarabilir_mi();
+    // The exhaustion rule of lobby battles against bots and castle duels, between two turns; true when it
+    // ended the battle.
+    virtual bool _enerji_tukenmesi_savas_sonucunu_kontrol_et();
+    // Freezes the turn state once the battle is over: no turn runs, none is queued, the button is locked.
+    void _tur_durumunu_dondur();
+    // The result titles by mode (rewards and records are settled on the way).
+    virtual std::string _aylik_baskin_sonuc_basligi_al(bool kazandin);
+    virtual std::string _lobi_savasi_sonuc_basligi_al(bool kazandin);
+    virtual std::string _zafer_basligi_al();
+
+    // -- Battle energy --
+    virtual int _savas_baslangic_enerjisi_al();
+    virtual int _savas_tur_basina_enerji_artisi_al();
+    virtual int _savas_max_enerji_kullanim_limiti_al();
+    // The start-of-battle reset from the technologies in force; does not redraw.
+    virtual void _savas_enerji_degerlerini_yenile();
+    virtual bool _savas_enerji_kullanilabilir_mi(int miktar);
+    // Spends when allowed and redraws; false (a console line, nothing changed) otherwise.
+    virtual bool _savas_enerji_harca(int miktar);
+    // Adds energy up to the cap and redraws.
+    virtual void _enerji_arttir(int miktar);
+    // Builds the energy label, bar and cost line once; nothing in fast mode.
+    virtual void _enerji_ui_olustur();
+    virtual void _enerji_gorunumunu_guncelle();
+    // Unlocked commanders (roster places 3 to 5) of the player's race.
+    virtual int _arena_kahraman_sayisi_al();
+
+    // -- Hook points the spawn, death, building and end routines call (no effect until filled) --
+    // Filled by the unit display: the per-type picture and companions of a new unit.
+    virtual void _asker_gorsellerini_olustur(Asker& asker);
+    // Filled by the unit display.
+    virtual void _askeri_yerine_koy(Asker& asker);
+    // Filled by the unit display.
+    virtual void _asker_yazisini_guncelle(Asker& asker);
+    // Filled by the unit animations.
+    virtual void _asker_animasyonunu_degistir(Asker& asker, const std::string& animasyon_tipi);
+    // Filled by the elf abilities.
+    virtual void _elf_aurasi_zirh_bonusunu_uygula(Asker& asker);
+    // Filled by the elf abilities.
+    virtual void _elf_aurasi_askere_kalici_etki_uygula(Asker& asker);
+    // Filled by the elf abilities.
+    virtual void _elf_aura_gorseli_ekle(Asker& asker);
+    // Filled by the elf abilities.
+    virtual void _elf_aurasi_gorselini_guncelle(Asker& asker);
+    // Filled by the necromancer and demon abilities.
+    virtual void _kul_kaynaginin_yaniklarini_sil(const Asker& kaynak);
+    // Filled by the necromancer and demon abilities.
+    virtual void _gunah_tasiyicisi_olumden_guc_al(const Asker& olen_asker);
+    // Filled by the necromancer and demon abilities.
+    virtual void _nekromansir_olum_sayaci_arttir(const Asker& olen_asker);
+    // Filled by the map bosses: a dying small cobra's poison on its neighbours.
+    virtual motor::Task<> _kucuk_kobra_olum_hasarini_ver(std::shared_ptr<Asker> olen_kobra);
+    // Filled by the castle duel.
+    virtual void _kale_duello_aura_zirh(Asker& asker);
+    // Filled by the castle duel.
+    virtual void _kale_duello_bitir(const std::string& kazanan, const std::string& neden);
+    // Filled by the battle report. A source without a unit (an aura) is an Asker with only taraf and tur set.
+    virtual void _savas_raporu_askerini_kaydet(const Asker& asker);
+    // Filled by the battle report.
+    virtual void _savas_raporu_deger_ekle(const Asker& asker, const std::string& alan, int miktar);
+    // Filled by the battle report.
+    virtual void _savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,
+                                            int zirh_engeli = 0);
+    // Filled by the battle report: the result title above the report, with "DEVAM".
+    virtual void _savas_sonucunu_raporla(const std::string& baslik);
+    // Filled by the battle scenery.
+    virtual void _osmanli_portal_gorselini_goster(bool goster);
+    // Filled by the lane buttons.
+    virtual void _slot_secim_butonlarini_guncelle();
+    // Filled by the chapter bosses: the victory reward's text.
+    virtual std::string _kizilkan_zafer_odulunu_ver();
+    // Filled by the arena: the result's text.
+    virtual std::string _arena_sonucunu_isle(const std::string& sonuc);
+    // Filled by the map-castle match.
+    virtual void _harita_kale_mac_sonucunu_kaydet(bool oyuncu_kazandi);
+    // Answered by the world node once it exists: the root node "DenemeDunyasi" when it is ready, else null.
+    virtual motor::Node* _hazir_dunya_dugumu_al();
+    // Answered by the world node once it exists: its aylik_baskin_sonucunu_kaydet (false: not saved).
+    virtual bool _dunya_aylik_baskin_sonucunu_kaydet(motor::Node* dunya, const motor::Dictionary& deneme,
+                                                     bool kazandin);
+    // Answered by the world node once it exists: the owner of a castle by the world's rules.
+    virtual std::string _dunya_kale_sahibi_al(motor::Node* dunya, const std::string& kale_id);
+    // Answered by the world node once it exists: the rules service's bot_boss_bitir for one bot member.
+    virtual void _dunya_bot_boss_bitir(motor::Node* dunya, const std::string& profil_id,
+                                       const std::string& bilet, bool kazandin, int zorluk);
+    // Answered by the world node once it exists: saves the world.
+    virtual void _dunyayi_kaydet(motor::Node* dunya);
+    // -- Owned by the turn loop, declared here until it lands (the same declarations as there) --
+    virtual motor::Task<void> _tur_bekle(double sure);
+    void _yurumeye_don_baslat(const std::shared_ptr<Asker>& asker);
+    virtual void _asker_saldiri_efekti_cal(const Asker& asker);
+    virtual void _ses_efekti_cal(const std::string& efekt_turu, double ses_db = 0.0, int asgari_aralik_ms = 70);
+
     // ==== Module lookup ====
     // The one module of that id for this scene, made on first use; null (and a console line) for an id that
     // DUZEN_MODULLERI does not list.
