@@ -741,20 +741,11 @@ public:
     virtual void _alt_slot_secildi();
     virtual void _asker_secim_ui_olustur();
     virtual void _ekstra_slot_butonlarini_olustur();
-    // Filled by the battle energy.
-    virtual void _enerji_ui_olustur();
-    virtual void _enerji_gorunumunu_guncelle();
     // Filled by the battle scenery.
     virtual void _savas_arkaplanini_olustur();
     virtual void _oyuncu_ana_kale_gorselini_guncelle();
     virtual void _kale_portal_kutularini_seffaflastir();
     virtual void _bolum_ui_olustur();
-    // Filled by the main buildings.
-    virtual void _kale_canlarini_guncelle();
-    // Filled by the battlefield lanes.
-    virtual void _slot_numaralarini_gizle();
-    virtual void _normal_slot_pozisyonlarini_kaydet();
-    virtual void _normal_savas_slotlarini_goster();
     // Filled by the castle duel.
     virtual void kale_duello_baslat(const motor::Dictionary& mac, bool otomatik);
     // Filled by the local world.

@@ -19,16 +19,10 @@ void Zarvenik::_ust_slot_secildi() {}
 void Zarvenik::_alt_slot_secildi() {}
 void Zarvenik::_asker_secim_ui_olustur() {}
 void Zarvenik::_ekstra_slot_butonlarini_olustur() {}
-void Zarvenik::_enerji_ui_olustur() {}
-void Zarvenik::_enerji_gorunumunu_guncelle() {}
 void Zarvenik::_savas_arkaplanini_olustur() {}
 void Zarvenik::_oyuncu_ana_kale_gorselini_guncelle() {}
 void Zarvenik::_kale_portal_kutularini_seffaflastir() {}
 void Zarvenik::_bolum_ui_olustur() {}
-void Zarvenik::_kale_canlarini_guncelle() {}
-void Zarvenik::_slot_numaralarini_gizle() {}
-void Zarvenik::_normal_slot_pozisyonlarini_kaydet() {}
-void Zarvenik::_normal_savas_slotlarini_goster() {}
 void Zarvenik::kale_duello_baslat(const motor::Dictionary& /*mac*/, bool /*otomatik*/) {}
 void Zarvenik::_deneme_dunyasini_esitle() {}
 void Zarvenik::_kale_baskini_savasini_yukle(const std::string& /*baskin_turu*/, int /*seviye*/) {}
