@@ -728,12 +728,6 @@ public:
                                                  std::function<void()> islem, bool pasif = false);
 
     // ==== Steps the start-up calls that later subsystems fill (no effect until then) ====
-    // Filled by the music and sound effects.
-    virtual void _savas_muzigini_hazirla();
-    virtual void _bekleme_muzigini_hazirla();
-    virtual void _ses_efektlerini_hazirla();
-    virtual void _bekleme_muzigini_baslat();
-    virtual void _bekleme_muzigini_durdur();
     // Filled by the turn loop.
     virtual motor::Task<void> tur_bitir();
     // Filled by the deployment input and the army bar.
@@ -756,6 +750,39 @@ public:
     virtual void _savas_raporu_devam_pressed();
     // Filled by the map-castle match.
     virtual void _harita_kale_savasi_lobisini_ac();
+
+    // ==== Music, ambience and sound effects ====
+    // The two looping tracks, relative to the resource folder. The game ships no music: a missing track is
+    // one console line and silence.
+    static constexpr std::string_view SAVAS_MUZIGI_DOSYASI = "SES/MUZIK/savas_muzigi.mp3";
+    static constexpr std::string_view BEKLEME_MUZIGI_DOSYASI = "SES/MUZIK/bekleme_salonu_muzigi.mp3";
+    // Base volume of every pool player; an effect plays at this plus its own offset.
+    static constexpr double EFEKT_TABAN_SESI_DB = -5.0;
+    // What a never-played effect counts as its last start, in ms of the monotonic clock.
+    static constexpr std::int64_t EFEKT_HIC_CALINMADI_MS = -10000;
+    // Each makes its player (or the effect pool and buffers) once; nothing in fast mode.
+    virtual void _savas_muzigini_hazirla();
+    virtual void _bekleme_muzigini_hazirla();
+    virtual void _ses_efektlerini_hazirla();
+    // Stops the waiting-room music and its ambience, then starts the battle track unless it already plays.
+    virtual void _savas_muzigini_baslat();
+    // Stops the battle track, then starts the waiting-room music.
+    virtual void _savas_muzigini_durdur();
+    // Nothing during the intro or without a track; schedules the race ambience.
+    virtual void _bekleme_muzigini_baslat();
+    virtual void _bekleme_muzigini_durdur();
+    // One ambience 9 to 22 s from now, while the waiting-room music plays and none is pending.
+    virtual void _bekleme_irk_sesini_programla();
+    // Plays one of the four race ambiences and schedules the next; ends the chain once the music is off.
+    virtual void _bekleme_irk_ambiyansi_cal();
+    // One effect of `sure` seconds, its noise drawn from the presentation source.
+    virtual motor::PcmBuffer _prosedurel_efekt_olustur(const std::string& efekt_turu, double sure);
+    // Dropped in fast mode, for a name without a buffer and within `asgari_aralik_ms` of the same effect's
+    // last start; otherwise the next pool player in turn plays it.
+    virtual void _ses_efekti_cal(const std::string& efekt_turu, double ses_db = 0.0,
+                                 int asgari_aralik_ms = 70);
+    // The attack sound of a soldier record ("tur", "menzil"); nothing for a value that is not a record.
+    virtual void _asker_saldiri_efekti_cal(const motor::Variant& asker);
 
 protected:
     // Looks the main scene's nodes up, then runs the start-up.

@@ -1,14 +1,8 @@
-// Steps of the start-up that later subsystems fill: music and effects, the battle interface's parts, the
+// Steps of the start-up that later subsystems fill: the battle interface's parts, the
 // turn, the duel and raid starts, the world sync, the battle report and the map-castle lobby. No effect yet.
 #include "zarvenik.hpp"
 
 namespace oyun {
-
-void Zarvenik::_savas_muzigini_hazirla() {}
-void Zarvenik::_bekleme_muzigini_hazirla() {}
-void Zarvenik::_ses_efektlerini_hazirla() {}
-void Zarvenik::_bekleme_muzigini_baslat() {}
-void Zarvenik::_bekleme_muzigini_durdur() {}
 
 motor::Task<void> Zarvenik::tur_bitir()
 {
