@@ -361,5 +361,28 @@ TEST_F(SesTesti, APendingAmbienceDiesWithTheScene)
     ilerle(25.0);
 }
 
+// The real start-up prepares the sound; a hidden fast-mode instance gets none of it.
+TEST_F(SesTesti, StartUpPreparesSoundOutsideFastModeOnly)
+{
+    muzikleri_koy();
+    agac_.set_meta("introyu_atla", true);
+    auto* sahne = static_cast<Zarvenik*>(agac_.set_current_scene(zarvenik_sahnesi_olustur()));
+    EXPECT_EQ(sahne->efekt_oynaticilari.size(), 10u);
+    EXPECT_EQ(sahne->efekt_akislari.size(), 11u);
+    ASSERT_TRUE(sahne->savas_muzigi_oynaticisi && sahne->bekleme_muzigi_oynaticisi);
+    EXPECT_TRUE(sahne->savas_muzigi_oynaticisi->has_track());
+    EXPECT_TRUE(sahne->bekleme_muzigi_oynaticisi->is_playing());
+    EXPECT_TRUE(zamanlayici(*sahne));
+
+    std::unique_ptr<Zarvenik> hizli = zarvenik_sahnesi_olustur();
+    hizli->kale_duello_hizli = true;
+    hizli->kale_duello_modu = true;
+    auto* gizli = static_cast<Zarvenik*>(agac_.set_current_scene(std::move(hizli)));
+    EXPECT_TRUE(gizli->efekt_oynaticilari.empty());
+    EXPECT_TRUE(gizli->efekt_akislari.empty());
+    EXPECT_FALSE(gizli->savas_muzigi_oynaticisi || gizli->bekleme_muzigi_oynaticisi);
+    EXPECT_FALSE(gizli->bekleme_irk_sesi_zamanlayicisi);
+}
+
 } // namespace
 } // namespace oyun
