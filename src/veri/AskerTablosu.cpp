@@ -26,31 +26,43 @@ static_assert(static_cast<std::size_t>(AskerTuru::kizilkan_azap) == YILDIZLI_ASK
 
 // ---- Key lookup: an open-addressed table of type numbers, filled at compile time ----
 
-constexpr std::uint32_t fnv1a(std::string_view s)
+// Length, first, middle and last character, mixed by one multiplication: every key is found within
+// EN_UZUN_ARAMA probes (the compiler checks it below), so a lookup is a few byte reads and comparisons.
+constexpr std::uint32_t anahtar_karmasi(std::string_view s)
 {
-    std::uint32_t h = 2166136261u;
-    for (char c : s) {
-        h ^= static_cast<std::uint8_t>(c);
-        h *= 16777619u;
-    }
-    return h;
+    const std::size_t n = s.size();
+    const std::uint32_t x = static_cast<std::uint32_t>(n) |
+                            static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[0])) << 8 |
+                            static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[n - 1])) << 16 |
+                            static_cast<std::uint32_t>(static_cast<std::uint8_t>(s[n / 2])) << 24;
+    return (x * 0x85EBCA6Bu) >> 25;
 }
 
-constexpr std::size_t KOVA_SAYISI = 128; // a power of two, about three times the number of keys
+constexpr std::size_t KOVA_SAYISI = 128; // 1 << (32 - 25): a power of two, about three times the keys
 constexpr std::uint8_t BOS_KOVA = 0xFF;
+constexpr int EN_UZUN_ARAMA = 3;
 static_assert(ASKER_TURU_SAYISI < BOS_KOVA && ASKER_TURU_SAYISI * 2 < KOVA_SAYISI);
 
-constexpr std::array<std::uint8_t, KOVA_SAYISI> KOVALAR = [] {
+struct KovaTablosu
+{
     std::array<std::uint8_t, KOVA_SAYISI> kovalar{};
-    kovalar.fill(BOS_KOVA);
+    int en_uzun_arama = 0;
+};
+
+constexpr KovaTablosu KOVALAR = [] {
+    KovaTablosu t;
+    t.kovalar.fill(BOS_KOVA);
     for (std::size_t i = 0; i < ASKER_TURU_SAYISI; ++i) {
-        std::size_t k = fnv1a(ASKER_TURU_ANAHTARLARI[i]) & (KOVA_SAYISI - 1);
-        while (kovalar[k] != BOS_KOVA)
+        std::size_t k = anahtar_karmasi(ASKER_TURU_ANAHTARLARI[i]);
+        int arama = 1;
+        for (; t.kovalar[k] != BOS_KOVA; ++arama)
             k = (k + 1) & (KOVA_SAYISI - 1);
-        kovalar[k] = static_cast<std::uint8_t>(i);
+        t.kovalar[k] = static_cast<std::uint8_t>(i);
+        t.en_uzun_arama = std::max(t.en_uzun_arama, arama);
     }
-    return kovalar;
+    return t;
 }();
+static_assert(KOVALAR.en_uzun_arama <= EN_UZUN_ARAMA);
 
 // Rounds a product up to a whole number, held to the int range (only absurd levels get there).
 int yukari_yuvarla(double carpim)
@@ -67,8 +79,10 @@ int yukari_yuvarla(double carpim)
 
 AskerTuru asker_turu_bul(std::string_view anahtar)
 {
-    std::size_t k = fnv1a(anahtar) & (KOVA_SAYISI - 1);
-    for (std::uint8_t i; (i = KOVALAR[k]) != BOS_KOVA; k = (k + 1) & (KOVA_SAYISI - 1))
+    if (anahtar.empty())
+        return AskerTuru::Bilinmeyen;
+    std::size_t k = anahtar_karmasi(anahtar);
+    for (std::uint8_t i; (i = KOVALAR.kovalar[k]) != BOS_KOVA; k = (k + 1) & (KOVA_SAYISI - 1))
         if (ASKER_TURU_ANAHTARLARI[i] == anahtar)
             return static_cast<AskerTuru>(i);
     return AskerTuru::Bilinmeyen;
@@ -175,7 +189,20 @@ AskerIstatistigi kale_baskini_istatistigi(AskerTuru tur, int seviye)
 
 AskerIstatistigi harita_bossu_istatistigi(AskerTuru tur, int seviye)
 {
-    return harita_bossu_istatistigi(tur, seviye, seviye_artisli_deger, harita_boss_dengeli_deger);
+    constexpr int SAKLANAN_SEVIYE = 10;
+    if (asker_grubu(tur) != AskerGrubu::HaritaBossu || seviye < 1 || seviye > SAKLANAN_SEVIYE)
+        return harita_bossu_istatistigi(tur, seviye, seviye_artisli_deger, harita_boss_dengeli_deger);
+    // The ten difficulties are all a battle uses; each costs up to 27 rounded steps, so work them out once.
+    static const auto saklanan = [] {
+        std::array<std::array<AskerIstatistigi, SAKLANAN_SEVIYE>, HARITA_BOSSLARI.size()> t{};
+        for (std::size_t i = 0; i < t.size(); ++i)
+            for (int l = 1; l <= SAKLANAN_SEVIYE; ++l)
+                t[i][static_cast<std::size_t>(l - 1)] = harita_bossu_istatistigi(
+                    HARITA_BOSSLARI[i].tur, l, seviye_artisli_deger, harita_boss_dengeli_deger);
+        return t;
+    }();
+    return saklanan[static_cast<std::size_t>(tur) - static_cast<std::size_t>(AskerTuru::kizilkan_goril)]
+                   [static_cast<std::size_t>(seviye - 1)];
 }
 
 AskerIstatistigi asker_istatistigi(AskerTuru tur, int yildiz, const IstatistikSeviyeleri& seviyeler)
