@@ -525,8 +525,6 @@ public:
     // -- Owned by the turn loop, declared here until it lands (the same declarations as there) --
     virtual motor::Task<void> _tur_bekle(double sure);
     void _yurumeye_don_baslat(const std::shared_ptr<Asker>& asker);
-    virtual void _asker_saldiri_efekti_cal(const Asker& asker);
-    virtual void _ses_efekti_cal(const std::string& efekt_turu, double ses_db = 0.0, int asgari_aralik_ms = 70);
 
     // ==== Module lookup ====
     // The one module of that id for this scene, made on first use; null (and a console line) for an id that
@@ -781,8 +779,8 @@ public:
     // last start; otherwise the next pool player in turn plays it.
     virtual void _ses_efekti_cal(const std::string& efekt_turu, double ses_db = 0.0,
                                  int asgari_aralik_ms = 70);
-    // The attack sound of a soldier record ("tur", "menzil"); nothing for a value that is not a record.
-    virtual void _asker_saldiri_efekti_cal(const motor::Variant& asker);
+    // The attack sound of a unit, by its type and range.
+    virtual void _asker_saldiri_efekti_cal(const Asker& asker);
 
 protected:
     // Looks the main scene's nodes up, then runs the start-up.

@@ -1,6 +1,7 @@
 // The battle scene's effect pool: synthesis at start-up, per-effect rate limits and players used in turn.
 #include "motor/clock.hpp"
 #include "motor/rng.hpp"
+#include "savas/asker.hpp"
 #include "ses/efekt_sentezi.hpp"
 #include "zarvenik.hpp"
 
@@ -65,13 +66,9 @@ void Zarvenik::_ses_efekti_cal(const std::string& efekt_turu, double ses_db, int
     oynatici.play();
 }
 
-void Zarvenik::_asker_saldiri_efekti_cal(const motor::Variant& asker)
+void Zarvenik::_asker_saldiri_efekti_cal(const Asker& asker)
 {
-    if (!asker.is_dictionary())
-        return;
-    const motor::Dictionary kayit = asker.as_dictionary();
-    const SaldiriEfekti efekt =
-        saldiri_efekti_sec(kayit.get_string("tur"), static_cast<int>(kayit.get_int("menzil", 1)));
+    const SaldiriEfekti efekt = saldiri_efekti_sec(asker.tur, asker.menzil);
     _ses_efekti_cal(std::string(efekt.efekt), efekt.ses_db, efekt.asgari_aralik_ms);
 }
 

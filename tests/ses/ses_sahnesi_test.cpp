@@ -9,6 +9,7 @@
 #include "motor/scene_tree.hpp"
 #include "motor/test_temp_dir.hpp"
 #include "motor/timer.hpp"
+#include "savas/asker.hpp"
 #include "zarvenik.hpp"
 
 #include <gtest/gtest.h>
@@ -176,22 +177,31 @@ TEST_F(SesTesti, PitchComesFromThePresentationSourceOnly)
     EXPECT_NE(motor::presentation_rng().get_state(), sunum_kaynagi);
 }
 
-TEST_F(SesTesti, AttackSoundOfARecord)
+TEST_F(SesTesti, AttackSoundOfAUnit)
 {
     SesSahnesi sahne;
     sahne._ses_efektlerini_hazirla();
-    sahne._asker_saldiri_efekti_cal(motor::Dictionary{{"tur", "kul_aticisi"}, {"menzil", 1}});
+    const auto asker = [](const char* tur, int menzil) {
+        Asker a;
+        a.tur = tur;
+        a.menzil = menzil;
+        return a;
+    };
+    sahne._asker_saldiri_efekti_cal(asker("kul_aticisi", 1));
     EXPECT_EQ(sahne.efekt_oynaticilari[0]->buffer(), sahne.efekt_akislari.at("buyu"));
     EXPECT_EQ(sahne.efekt_oynaticilari[0]->volume_db(), -6.0);
-    sahne._asker_saldiri_efekti_cal(motor::Dictionary{{"tur", "osmanli_okcusu"}, {"menzil", 7}});
+    sahne._asker_saldiri_efekti_cal(asker("osmanli_okcusu", 7));
     EXPECT_EQ(sahne.efekt_oynaticilari[1]->buffer(), sahne.efekt_akislari.at("menzilli"));
-    sahne._asker_saldiri_efekti_cal(motor::Dictionary{{"tur", "ork_milisi"}, {"menzil", 1}});
+    sahne._asker_saldiri_efekti_cal(asker("ork_milisi", 1));
     EXPECT_EQ(sahne.efekt_oynaticilari[2]->buffer(), sahne.efekt_akislari.at("yakin"));
     EXPECT_EQ(sahne.efekt_oynaticilari[2]->volume_db(), -5.0);
-    // Missing and non-record arguments play nothing.
-    sahne._asker_saldiri_efekti_cal(motor::Variant());
-    sahne._asker_saldiri_efekti_cal(motor::Variant("ork_milisi"));
+    // The magic sound has its own 90 ms interval.
+    saat_.advance_usec(80'000);
+    sahne._asker_saldiri_efekti_cal(asker("olu_saman", 2));
     EXPECT_EQ(sahne.efekt_oynatici_indeksi, 3);
+    saat_.advance_usec(10'000);
+    sahne._asker_saldiri_efekti_cal(asker("olu_saman", 2));
+    EXPECT_EQ(sahne.efekt_oynatici_indeksi, 4);
 }
 
 TEST_F(SesTesti, FastModeAndTheBareObjectHaveNoSound)
@@ -219,7 +229,7 @@ TEST_F(SesTesti, FastModeAndTheBareObjectHaveNoSound)
         sahne->_savas_muzigini_durdur();
         sahne->_bekleme_muzigini_durdur();
         sahne->_ses_efekti_cal("darbe");
-        sahne->_asker_saldiri_efekti_cal(motor::Dictionary{{"tur", "ork_milisi"}, {"menzil", 1}});
+        sahne->_asker_saldiri_efekti_cal(Asker{});
 
         EXPECT_FALSE(sahne->savas_muzigi_oynaticisi || sahne->bekleme_muzigi_oynaticisi);
         EXPECT_TRUE(sahne->efekt_oynaticilari.empty());
