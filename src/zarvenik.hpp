@@ -545,8 +545,8 @@ public:
 
     // ==== Unit names, energy costs, race roster and title, star text; the typed stat lookup ====
     // None of these needs a module or the scene tree, so a bare scene object answers them (the replay panel).
-    // The stat record as a typed value for the spawn: the numbers of _asker_ozelliklerini_al from the same four
-    // mode fields, without a module, a dictionary or a text-keyed map.
+    // The stat record as a typed value for the spawn: the numbers of _asker_ozelliklerini_al from the same
+    // four mode fields, without a module, a dictionary or a text-keyed map.
     virtual AskerIstatistigi _asker_istatistigini_al(std::string_view asker_turu, int yildiz = 1);
     virtual std::string _asker_adi_al(const std::string& asker_turu);
     virtual std::string _asker_kisa_adi_al(const std::string& asker_turu);
