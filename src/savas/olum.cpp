@@ -149,8 +149,8 @@ motor::Task<> Zarvenik::_ana_binaya_saldir(std::shared_ptr<Asker> asker)
             _oyunu_bitir(true);
             co_return;
         }
-        const bool sag_ork = kale_duello_mac.get_dictionary("sag").get_string("irk") == "ork";
-        if (kale_duello_modu && sag_ork && asker->konum == SLOT_KONUM_SAYISI) {
+        if (kale_duello_modu && asker->konum == SLOT_KONUM_SAYISI &&
+            kale_duello_mac.get_dictionary("sag").get_string("irk") == "ork") {
             if (co_await _kale_karsi_darbesi(asker, "Ork kalesinin karşı saldırısı:"))
                 co_return;
         }

@@ -1,0 +1,81 @@
+// Speed of the soldier routines in fast mode, as the world's unattended duels use them: spawning a full
+// field, looking cells up, and killing every unit again.
+#include "motor/paths.hpp"
+#include "savas/asker.hpp"
+#include "zarvenik.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A scratch data directory, so the scene's default profile path never points at a developer's own.
+class GeciciVeriDizini
+{
+public:
+    GeciciVeriDizini()
+        : yol_(std::filesystem::temp_directory_path() / ("zarvenik-asker-bench-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(yol_);
+        motor::set_user_data_dir(yol_.string());
+    }
+    ~GeciciVeriDizini()
+    {
+        motor::set_user_data_dir({});
+        std::error_code hata;
+        std::filesystem::remove_all(yol_, hata);
+    }
+
+private:
+    std::filesystem::path yol_;
+};
+
+std::unique_ptr<oyun::Zarvenik> hizli_sahne()
+{
+    auto sahne = std::make_unique<oyun::Zarvenik>();
+    sahne->kale_duello_hizli = true;
+    sahne->oyuncu_teknolojileri = motor::Dictionary{{"can", 10}, {"hasar", 10}, {"zirh", 10}};
+    return sahne;
+}
+
+// Both sides fill every cell of two lanes, then every unit dies.
+void BM_TamSahaCikarVeOldur(benchmark::State& state)
+{
+    GeciciVeriDizini dizin;
+    auto sahne = hizli_sahne();
+    for (auto _ : state) {
+        for (int slot = 1; slot <= 2; ++slot) {
+            for (int konum = 1; konum <= oyun::SLOT_KONUM_SAYISI; ++konum)
+                sahne->_asker_cikar(konum % 2 ? "ork_milisi" : "azap", slot, konum <= 6 ? "kale" : "portal",
+                                    2, konum);
+        }
+        while (!sahne->askerler.empty()) {
+            auto gorev = sahne->_askeri_oldur(sahne->askerler.front(), "Asker öldü:");
+            benchmark::DoNotOptimize(gorev.done());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * oyun::SLOT_KONUM_SAYISI);
+}
+BENCHMARK(BM_TamSahaCikarVeOldur);
+
+// The cell look-up every walking step and target search makes, on a full field.
+void BM_HucreAramasi(benchmark::State& state)
+{
+    GeciciVeriDizini dizin;
+    auto sahne = hizli_sahne();
+    for (int slot = 1; slot <= 2; ++slot)
+        for (int konum = 1; konum <= oyun::SLOT_KONUM_SAYISI; ++konum)
+            sahne->_asker_cikar("azap", slot, "portal", 1, konum);
+    int konum = 0;
+    for (auto _ : state) {
+        konum = konum % oyun::SLOT_KONUM_SAYISI + 1;
+        benchmark::DoNotOptimize(sahne->_asker_bul(2, konum));
+    }
+}
+BENCHMARK(BM_HucreAramasi);
+
+} // namespace
