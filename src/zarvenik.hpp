@@ -693,6 +693,61 @@ public:
     virtual void _klan_teknolojileri_ekrani_ac();
     virtual void _klan_teknoloji_satiri_ekle(const std::string& tekno, int y);
 
+    // ==== Wave levels, their loaders and the mode entries of story, rebel, patrol and boss battles ====
+    // Loaders. Each first takes the battle's daily right and answers false when it was refused (the chooser
+    // or the main menu was opened instead and nothing else changed), true when the battle was set up.
+    virtual bool _bolumu_yukle(int yeni_bolum_no, const std::string& deneme_turu = "hikaye");
+    virtual bool _boss_bolumunu_yukle(const std::string& boss_turu = "kizilkan_azap");
+    virtual void _savas_askerlerini_temizle();
+    virtual void _ilk_savas_ipucunu_goster();
+    // The current level's wave tables.
+    virtual int _bolum_aktif_dalga_sayisi_al(int bolum);
+    virtual int _bolum_iki_yildizli_dalga_sayisi_al(int bolum);
+    virtual int _bolum_uc_yildizli_dalga_sayisi_al(int bolum);
+    virtual int _bolum_akinci_dalga_sayisi_al(int bolum);
+    virtual int _bolum_tokatci_dalga_sayisi_al(int bolum);
+    virtual int _bolum_atli_okcu_dalga_sayisi_al(int bolum);
+    virtual motor::Array _aktif_dalga_turlarini_olustur(int dalga_sayisi);
+    virtual motor::Array _iki_yildizli_dalga_turlarini_olustur(int dalga_sayisi);
+    virtual motor::Array _uc_yildizli_dalga_turlarini_olustur(int dalga_sayisi);
+    virtual motor::Array _akinci_dalga_turlarini_olustur();
+    virtual motor::Array _tokatci_dalga_turlarini_olustur();
+    virtual motor::Array _atli_okcu_dalga_turlarini_olustur();
+    virtual std::string _rastgele_osmanli_askeri_sec();
+    virtual int _dalga_asker_yildizi_al(const std::string& asker_turu, int varsayilan_yildiz);
+    // Waves: one record per enemy turn that brings one, queued in bot_dalga_kuyrugu until every lane's entry
+    // cell is free; the turn loop's wave step builds and queues, then tries to let the oldest one in.
+    virtual motor::Dictionary _bot_dalgasi_olustur(int dalga_turu, int yildiz);
+    virtual void _bekleyen_bot_dalgasini_cikarmayi_dene();
+    virtual bool _portal_spawn_alani_bos_mu();
+    // Mode entries.
+    virtual void _bolum_secildi(int secilecek_bolum);
+    virtual void _boss_bolumu_secildi();
+    virtual void _kizilkan_okcu_bossu_secildi();
+    virtual void _kizilkan_akinci_bossu_secildi();
+    virtual void _kizilkan_tokatci_bossu_secildi();
+    virtual void _kizilkan_atli_okcu_bossu_secildi();
+    // The stored progress record of a rebel army (made on first use), so changing it changes the profile.
+    virtual motor::Dictionary _asi_komutan_ilerlemesi_al(const std::string& irk);
+    virtual void _asi_komutan_bolumu_secildi(const std::string& irk, int bolum);
+    virtual void _asi_dalga_askerini_cikar(const std::string& asker_turu, int slot, int yildiz);
+    virtual void _osmanli_devriyesi_savasini_yukle(int devriye_seviyesi);
+    virtual void _harita_bossu_secildi(const std::string& boss_turu, int zorluk = 1);
+    // Operations of other parts that these call; each is a stand-in until its owner fills it.
+    // The battle-right gate; answers as the game does without a local world.
+    virtual bool _deneme_savas_hakki_kullan(const std::string& etkinlik_turu,
+                                            const motor::Array& bot_idleri = {},
+                                            const std::string& bilet = {});
+    virtual void _bolum_label_guncelle();
+    virtual void _elf_aurasini_sifirla();
+    virtual void _test_lobisini_ac(const std::string& lobi_turu, const std::string& boss_turu, int zorluk,
+                                   bool gercek_deneme);
+    // -- Owned by the turn loop, declared here until it lands (the same declarations as there) --
+    virtual void _tur_kuyrugu_gorunumunu_guncelle();
+    virtual void _slot_gorunumunu_guncelle();
+    virtual std::int64_t _kale_duello_zar();
+    virtual void _kale_duello_karistir(motor::Array& liste);
+
     // ==== Start-up, splash and intro ====
     // The splash picture and the intro video among the game's resources.
     static constexpr std::string_view INTRO_KAPAK_DOSYASI = "MEDYA/vireska_ana_gorsel.png";
