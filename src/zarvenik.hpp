@@ -522,9 +522,6 @@ public:
                                        const std::string& bilet, bool kazandin, int zorluk);
     // Answered by the world node once it exists: saves the world.
     virtual void _dunyayi_kaydet(motor::Node* dunya);
-    // -- Owned by the turn loop, declared here until it lands (the same declarations as there) --
-    virtual motor::Task<void> _tur_bekle(double sure);
-    void _yurumeye_don_baslat(const std::shared_ptr<Asker>& asker);
 
     // ==== Module lookup ====
     // The one module of that id for this scene, made on first use; null (and a console line) for an id that
@@ -692,6 +689,132 @@ public:
     virtual void _klan_ekrani_ac();
     virtual void _klan_teknolojileri_ekrani_ac();
     virtual void _klan_teknoloji_satiri_ekle(const std::string& tekno, int y);
+    // ==== Turn loop and pacing; targeting, attack and damage; the battle's random draws ====
+    // One whole turn. Awaiting it returns once the turn is complete, or at once when the press is refused or
+    // queued; in fast mode it completes within the call.
+    virtual motor::Task<void> tur_bitir();
+    // Starts the next queued turn; only ever run from a deferred call.
+    virtual void _siradaki_pve_turunu_baslat();
+    // The player's spawn phase: every lane choice of slota_secilecek_asker, in the order it was made.
+    virtual motor::Task<void> _oyuncu_askerlerini_cikar();
+    // The enemy wave step of a turn, by mode.
+    virtual void _bot_dalgasini_cikar();
+    // One side's pass ("kale" or "portal"): the side-level hooks, then every unit of a snapshot of askerler.
+    virtual motor::Task<void> _mevcut_askerleri_yurut(std::string taraf);
+    // One unit's action within its side's pass (steps a to v).
+    virtual motor::Task<void> _askerin_turunu_oynat(std::shared_ptr<Asker> asker, std::string taraf);
+    // A scaled battle wait: nothing in fast mode, for 0 s or less, or once the turn's budget is spent.
+    virtual motor::Task<void> _tur_bekle(double sure);
+    // The scaled duration of a nominal wait in seconds (x0.12, at least 0.01, capped by the turn's budget).
+    virtual double _savas_suresi_al(double normal_sure);
+    // The turn button's text and enabled state from the turn state.
+    virtual void _tur_kuyrugu_gorunumunu_guncelle();
+
+    // Targeting and attack.
+    virtual std::shared_ptr<Asker> _hedef_bul(const std::shared_ptr<Asker>& asker);
+    virtual bool _ana_bina_menzilinde_mi(const Asker& asker);
+    virtual motor::Task<void> _saldiri_yap(std::shared_ptr<Asker> saldiran, std::shared_ptr<Asker> hedef);
+    virtual int _hedefe_ham_hasar_hesapla(const Asker* saldiran, const Asker* hedef);
+    virtual int _hedefe_hasar_hesapla(const Asker* saldiran, const Asker* hedef);
+    // One ordinary hit; the damage dealt (0 when nothing was dealt).
+    virtual motor::Task<int> _askere_duz_hasar_uygula(std::shared_ptr<Asker> saldiran, std::shared_ptr<Asker> hedef,
+                                                      std::string olum_yazisi);
+    virtual motor::Task<void> _karsi_saldiri_kontrol_et(std::shared_ptr<Asker> savunan,
+                                                        std::shared_ptr<Asker> saldiran, int alinan_hasar);
+    virtual std::shared_ptr<Asker> _zirhli_ork_koruyucu_bul(const std::shared_ptr<Asker>& hedef);
+    virtual motor::Task<void> _zirhli_ork_emme_karsi_saldirisi_yap(std::shared_ptr<Asker> koruyucu,
+                                                                   std::shared_ptr<Asker> saldiran,
+                                                                   int emilen_hasar);
+    virtual void _zirhli_ork_hasar_kaydi_yap(Asker& asker, int miktar);
+    virtual void _zirhli_ork_tur_sayaci_arttir(Asker& asker);
+    virtual void _zirhli_ork_tur_sonu_iyilesme_kontrol_et(const std::shared_ptr<Asker>& asker);
+    virtual bool _atli_ilk_saldiri_yapabilir_mi(const Asker& saldiran);
+    virtual motor::Task<void> _atli_ilk_saldiri_yap(std::shared_ptr<Asker> saldiran);
+    // Back to the walking animation a moment after an attack; always started detached (_yurumeye_don_baslat).
+    virtual motor::Task<void> _yurumeye_don(std::shared_ptr<Asker> asker);
+    // Starts _yurumeye_don owned by the scene, for a unit shown as an animated sprite; nothing otherwise.
+    void _yurumeye_don_baslat(const std::shared_ptr<Asker>& asker);
+    // Whether the unit's picture is an animated sprite that is still there.
+    static bool _asker_animasyonlu_mu(const Asker& asker);
+
+    // Random draws of the battle: the duel's own generator in a castle duel, the game-wide one otherwise.
+    virtual std::int64_t _kale_duello_zar();
+    virtual double _kale_duello_olasilik();
+    virtual void _kale_duello_karistir(motor::Array& liste);
+    void _kale_duello_karistir(std::vector<int>& liste);
+    void _kale_duello_karistir(std::vector<std::string>& liste);
+    motor::Rng& _savas_rastgele_kaynagi();
+
+    // Side-level hooks of a pass.
+    virtual void _asi_elf_aurasini_uygula();                         // Filled by the rebel elf aura.
+    virtual void _elf_aurasi_tur_baslat(const std::string& taraf);   // Filled by the elf aura.
+    virtual motor::Task<void> _nekromansir_tur_baslat(std::string taraf); // Filled by the necromancer abilities.
+    // Per-unit hooks of a pass; a bool answer of true means the unit's action is used up (or, for the two
+    // ticks, that the unit died).
+    virtual motor::Task<bool> _kobra_zehir_hasarini_uygula(std::shared_ptr<Asker> asker); // Filled by the map bosses.
+    virtual motor::Task<bool> _kul_yanigi_hasarini_uygula(std::shared_ptr<Asker> asker); // Filled by the demon abilities.
+    virtual motor::Task<bool> _dehset_altinda_rastgele_saldir(std::shared_ptr<Asker> asker); // Filled by the necromancer abilities.
+    virtual motor::Task<void> _olu_saman_tur_etkisini_uygula(std::shared_ptr<Asker> asker); // Filled by the necromancer abilities.
+    virtual motor::Task<void> _ruh_emici_tur_etkisini_uygula(std::shared_ptr<Asker> asker); // Filled by the necromancer abilities.
+    virtual motor::Task<void> _dehset_lordu_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the necromancer abilities.
+    virtual motor::Task<void> _azap_lordu_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the demon abilities.
+    virtual bool _asker_korku_altinda_mi(Asker& asker);      // Filled by the osmanli, orc and raid abilities.
+    virtual bool _asker_hareket_kilitli_mi(Asker& asker);    // Filled by the osmanli, orc and raid abilities.
+    virtual motor::Task<bool> _boss_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the chapter and map bosses.
+    virtual motor::Task<bool> _atli_ork_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the orc abilities.
+    virtual motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the orc abilities.
+    virtual motor::Task<bool> _atli_okcu_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the osmanli abilities.
+    virtual motor::Task<bool> _tokatci_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the osmanli abilities.
+    virtual motor::Task<bool> _uc_yildiz_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the three-star abilities.
+    virtual motor::Task<void> _uc_yildiz_ozel_tur_bitir(std::shared_ptr<Asker> asker); // Filled by the three-star abilities.
+    virtual motor::Task<bool> _yasli_agac_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the elf abilities.
+    virtual motor::Task<void> _kizilkan_kobra_ozel_tur_baslat(std::shared_ptr<Asker> kobra); // Filled by the map bosses.
+    // The cobra's target; until the map bosses fill it, the ordinary target.
+    virtual std::shared_ptr<Asker> _harita_boss_hedef_bul(const std::shared_ptr<Asker>& boss); // Filled by the map bosses.
+    // Turn-level hooks.
+    virtual void _kale_tekrar_kaydet();                                   // Filled by the castle duel's replay.
+    virtual void _test_bot_askerlerini_cikar(const std::string& taraf);   // Filled by the lobby bots.
+    virtual void _test_bot_enerjilerini_arttir();                         // Filled by the lobby bots.
+    virtual void _test_bot_savas_durumlarini_hazirla();                   // Filled by the lobby bots.
+    virtual void _viking_ofke_sayacini_azalt(const std::string& taraf);   // Filled by the raid abilities.
+    virtual motor::Task<void> _fransiz_kaos_tur_baslat(std::string taraf); // Filled by the raid abilities.
+    virtual void _elf_aurasini_aktif_et(int yildiz);                       // Filled by the elf aura.
+    virtual void _elf_aurasi_tur_etkisini_uygula();                        // Filled by the elf aura.
+    virtual void _slot_gorunumunu_guncelle();                              // Filled by the army bar display.
+    virtual void _kale_baskini_dalgasini_cikar();                          // Filled by the castle raids.
+    virtual void _kizilkan_karinca_takviye_kontrol_et();                   // Filled by the map bosses.
+    virtual void _asker_yerlestirme_menusunu_kapat();                      // Filled by the deployment input.
+    // The wave queue's two steps, until the wave levels land with them.
+    virtual motor::Dictionary _bot_dalgasi_olustur(int dalga_turu, int yildiz);  // Filled by the wave levels.
+    virtual void _bekleyen_bot_dalgasini_cikarmayi_dene();                     // Filled by the wave levels.
+    // Attack and hit hooks.
+    virtual void _elf_kritik_saldiri_hazirla(Asker& saldiran);             // Filled by the elf abilities.
+    virtual void _elf_kritik_saldiri_temizle(Asker& saldiran);             // Filled by the elf abilities.
+    virtual void _elf_kritik_sonucunu_isle(Asker& saldiran);               // Filled by the elf abilities.
+    virtual bool _elf_cift_vurus_aktif_mi(Asker& saldiran);                // Filled by the elf abilities.
+    virtual bool _elf_aurasi_menzilli_hasari_engelledi(const Asker& saldiran, const Asker& hedef); // Filled by the elf aura.
+    virtual bool _uc_yildiz_okcu_cift_ok_aktif_mi(Asker& saldiran);        // Filled by the three-star abilities.
+    virtual void _kizilkan_oldurduyse_okcu_cikar(const std::shared_ptr<Asker>& kizilkan); // Filled by the chapter bosses.
+    // The red-blood akinci's two-lane finder; until the chapter bosses fill it, the ordinary lane target.
+    virtual std::shared_ptr<Asker> _kizilkan_akinci_hedef_bul(const std::shared_ptr<Asker>& asker); // Filled by the chapter bosses.
+    virtual motor::Task<void> _kizilkan_akinci_cift_slot_saldiri_yap(std::shared_ptr<Asker> saldiran); // Filled by the chapter bosses.
+    virtual motor::Task<bool> _kizilkan_goril_uc_slot_saldirisi_yap(std::shared_ptr<Asker> goril); // Filled by the map bosses.
+    virtual void _iblis_hasar_can_emmesini_uygula(Asker& saldiran, int net_hasar);  // Filled by the demon abilities.
+    virtual void _kul_aticisi_yanigi_uygula(Asker& saldiran, Asker& hedef);         // Filled by the demon abilities.
+    virtual void _kan_pencesi_oldurduyse_can_yenile(Asker& saldiran, Asker& hedef); // Filled by the demon abilities.
+    virtual void _kizilkan_aslan_av_oldurduyse_can_yenile(Asker& aslan, Asker& hedef); // Filled by the map bosses.
+    virtual void _kizilkan_domuz_hasar_kaydi_yap(Asker& hedef, int miktar);         // Filled by the map bosses.
+    virtual motor::Task<void> _kizilkan_karinca_olum_aktarimini_yap(std::shared_ptr<Asker> olen_karinca); // Filled by the map bosses.
+    virtual void _viking_savasci_oldurduyse_ofke_yay(Asker& saldiran);              // Filled by the raid abilities.
+    virtual void _savas_raporu_iyilesme_kaydet(const Asker& asker, int miktar); // Filled by the battle report.
+
+protected:
+    // Per frame: the turn button's reminder pulse and the castle duel's idle take-over by a bot.
+    void _process(double delta) override;
+    // The per-frame handler runs from the moment the scene joins the tree.
+    void _enter_tree() override;
+
+public:
 
     // ==== Wave levels, their loaders and the mode entries of story, rebel, patrol and boss battles ====
     // Loaders. Each first takes the battle's daily right and answers false when it was refused (the chooser
@@ -781,8 +904,6 @@ public:
                                                  std::function<void()> islem, bool pasif = false);
 
     // ==== Steps the start-up calls that later subsystems fill (no effect until then) ====
-    // Filled by the turn loop.
-    virtual motor::Task<void> tur_bitir();
     // Filled by the deployment input and the army bar.
     virtual void _ust_slot_secildi();
     virtual void _alt_slot_secildi();

@@ -1,13 +1,8 @@
 // Steps of the start-up that later subsystems fill: the battle interface's parts, the
-// turn, the duel and raid starts, the world sync, the battle report and the map-castle lobby. No effect yet.
+// duel and raid starts, the world sync, the battle report and the map-castle lobby. No effect yet.
 #include "zarvenik.hpp"
 
 namespace oyun {
-
-motor::Task<void> Zarvenik::tur_bitir()
-{
-    co_return;
-}
 
 void Zarvenik::_ust_slot_secildi() {}
 void Zarvenik::_alt_slot_secildi() {}
