@@ -784,9 +784,6 @@ public:
     virtual void _kale_baskini_dalgasini_cikar();                          // Filled by the castle raids.
     virtual void _kizilkan_karinca_takviye_kontrol_et();                   // Filled by the map bosses.
     virtual void _asker_yerlestirme_menusunu_kapat();                      // Filled by the deployment input.
-    // The wave queue's two steps, until the wave levels land with them.
-    virtual motor::Dictionary _bot_dalgasi_olustur(int dalga_turu, int yildiz);  // Filled by the wave levels.
-    virtual void _bekleyen_bot_dalgasini_cikarmayi_dene();                     // Filled by the wave levels.
     // Attack and hit hooks.
     virtual void _elf_kritik_saldiri_hazirla(Asker& saldiran);             // Filled by the elf abilities.
     virtual void _elf_kritik_saldiri_temizle(Asker& saldiran);             // Filled by the elf abilities.
@@ -865,11 +862,6 @@ public:
     virtual void _elf_aurasini_sifirla();
     virtual void _test_lobisini_ac(const std::string& lobi_turu, const std::string& boss_turu, int zorluk,
                                    bool gercek_deneme);
-    // -- Owned by the turn loop, declared here until it lands (the same declarations as there) --
-    virtual void _tur_kuyrugu_gorunumunu_guncelle();
-    virtual void _slot_gorunumunu_guncelle();
-    virtual std::int64_t _kale_duello_zar();
-    virtual void _kale_duello_karistir(motor::Array& liste);
 
     // ==== Start-up, splash and intro ====
     // The splash picture and the intro video among the game's resources.

@@ -106,11 +106,6 @@ void Zarvenik::_slot_gorunumunu_guncelle() {}
 void Zarvenik::_kale_baskini_dalgasini_cikar() {}
 void Zarvenik::_kizilkan_karinca_takviye_kontrol_et() {}
 void Zarvenik::_asker_yerlestirme_menusunu_kapat() {}
-motor::Dictionary Zarvenik::_bot_dalgasi_olustur(int, int)
-{
-    return {};
-}
-void Zarvenik::_bekleyen_bot_dalgasini_cikarmayi_dene() {}
 
 // ---- Attack and hit hooks ----
 
