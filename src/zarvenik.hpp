@@ -553,6 +553,76 @@ public:
     virtual std::string _aktif_irk_adi_al();
     virtual std::string _yildiz_metni_al(int yildiz);
 
+    // ==== Deployment input, lane buttons, army bar and unit display ====
+    // -- Army bar: five unit buttons at the left edge, one per entry of the player's race list --
+    // Builds the race label and the five (hidden) unit buttons once, then the race update; nothing in fast mode.
+    virtual void _asker_secim_ui_olustur();
+    // Shows a button per race-list entry, disabled while its type is locked, then the army-bar refresh.
+    virtual void _asker_secimlerini_irka_gore_guncelle();
+    // The press of unit button `buton_index`: the elf aura is bought at once, any other type is selected and
+    // the placement pop-up opens beside the button.
+    virtual void _asker_secim_butonu_basildi(int buton_index);
+    // A unit button's caption: name, " (" cost "E)", then the stars when open or " 🔒" when locked, then
+    // " ✅" when it is the selected type.
+    virtual std::string _asker_secim_butonu_yazisi_al(const std::string& asker_turu);
+    // -- Placement pop-up --
+    virtual void _asker_yerlestirme_menusunu_ac(motor::Button* buton);
+    virtual void _asker_yerlestirme_menusunu_kapat();
+    // -- Lane orders and lane buttons --
+    // Toggles the selected type's order on a lane (the elf aura's order under key 0 needs no lane).
+    virtual void _slot_secildi(int slot_no);
+    virtual void _ust_slot_secildi();
+    virtual void _alt_slot_secildi();
+    // The buttons of lanes 3 and 4, hidden until a four-lane battle shows them; once at start-up.
+    virtual void _ekstra_slot_butonlarini_olustur();
+    virtual std::string _slot_buton_normal_adi(int slot_no);
+    // Shows, places and captions the lane buttons (with the ordered type and a tick on ordered lanes).
+    virtual void _slot_secim_butonlarini_guncelle();
+    // A map-boss battle or a four-against-four castle lobby: the player orders only yerel_oyuncu_slotu.
+    virtual bool _kendi_slot_savasi_mi();
+    // -- Input: pinch zoom, drag and drop of a unit from the army bar --
+    // The scene's input handler; true when it consumed the event. Pointer events reach it through the scene
+    // control (intercept_pointer and gui_input), keys and anything no control took through _input.
+    virtual bool _savas_girdisini_isle(motor::InputEvent& olay);
+    // Two-finger pinch: scales the battlefield control (never the scene, so menu layers keep their size).
+    virtual bool _savas_alani_yakinlastirma_girdisi(motor::InputEvent& olay);
+    // Every event that reaches a unit button: a press makes its type the drag candidate.
+    virtual void _asker_surukleme_girdisi(motor::InputEvent& olay, int buton_index, motor::Button* buton);
+    virtual void _asker_surukleme_adayini_baslat(const std::string& asker_turu, motor::Vec2 ekran_pozisyonu);
+    virtual void _asker_suruklemeyi_guncelle(motor::Vec2 ekran_pozisyonu);
+    virtual void _surukleme_hayaletini_olustur();
+    // The lane under a canvas position (0 for none).
+    virtual int _surukleme_hedef_slotunu_al(motor::Vec2 ekran_pozisyonu);
+    virtual void _surukleme_hedefini_vurgula(int slot_no);
+    virtual void _asker_suruklemeyi_bitir(motor::Vec2 ekran_pozisyonu);
+    virtual void _asker_suruklemeyi_temizle();
+    // The battlefield's zoom (1 without a battlefield).
+    double _savas_alani_yakinlastirmasi() const;
+    void _input(motor::InputEvent& olay) override;
+    void gui_input(motor::InputEvent& olay) override;
+    bool intercept_pointer(const motor::InputEvent& olay) override;
+    // -- Unit display --
+    // The per-type picture and companions of a new unit (spawn step 5); nothing in fast mode.
+    virtual void _asker_gorsellerini_olustur(Asker& asker);
+    // Puts the unit's picture and star label on its cell (the cobra boss on the portal).
+    virtual void _askeri_yerine_koy(Asker& asker);
+    // Redraws the unit's stat box ("H:", "C:", "Z:") and stars from its fields.
+    virtual void _asker_yazisini_guncelle(Asker& asker);
+    // Redraws the army bar's race label and button captions, then the lane buttons.
+    virtual void _slot_gorunumunu_guncelle();
+    // The canvas position of the unit's picture (the centre of a sprite's picture); (0, 0) without one.
+    virtual motor::Vec2 _asker_ekran_merkezi_al(const Asker* asker);
+    // Places and refreshes every unit again (after the battlefield's zoom changed).
+    virtual void _tum_askerleri_yerine_koy();
+    // -- Operations of other parts called here --
+    virtual void _elf_aurasini_aktif_et(int yildiz);           // Filled by the elf aura.
+    virtual void _elf_aurasi_gorselini_guncelle(Asker& asker); // Filled by the elf abilities.
+    // Pointer events reach the handler both before a descendant gets them (intercept_pointer) and when they
+    // come to the scene itself; these keep one event from being handled twice.
+    bool alinan_olay_bekleniyor = false;   // intercept_pointer took the event now being delivered here
+    bool son_islenen_olay_var = false;     // son_islenen_olay was handled there and went on to a descendant
+    motor::InputEvent son_islenen_olay;
+
     // ==== Forwarders: daily rights, login gift, battle rewards ====
     virtual std::string _bugunun_tarih_anahtarini_al();
     virtual bool _gunluk_haklari_gerekirse_yenile();
