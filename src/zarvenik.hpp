@@ -463,12 +463,6 @@ public:
     virtual int _arena_kahraman_sayisi_al();
 
     // -- Hook points the spawn, death, building and end routines call (no effect until filled) --
-    // Filled by the unit display: the per-type picture and companions of a new unit.
-    virtual void _asker_gorsellerini_olustur(Asker& asker);
-    // Filled by the unit display.
-    virtual void _askeri_yerine_koy(Asker& asker);
-    // Filled by the unit display.
-    virtual void _asker_yazisini_guncelle(Asker& asker);
     // Filled by the unit animations.
     virtual void _asker_animasyonunu_degistir(Asker& asker, const std::string& animasyon_tipi);
     // Filled by the elf abilities.
@@ -502,8 +496,6 @@ public:
     virtual void _savas_sonucunu_raporla(const std::string& baslik);
     // Filled by the battle scenery.
     virtual void _osmanli_portal_gorselini_goster(bool goster);
-    // Filled by the lane buttons.
-    virtual void _slot_secim_butonlarini_guncelle();
     // Filled by the chapter bosses: the victory reward's text.
     virtual std::string _kizilkan_zafer_odulunu_ver();
     // Filled by the arena: the result's text.
@@ -555,7 +547,8 @@ public:
 
     // ==== Deployment input, lane buttons, army bar and unit display ====
     // -- Army bar: five unit buttons at the left edge, one per entry of the player's race list --
-    // Builds the race label and the five (hidden) unit buttons once, then the race update; nothing in fast mode.
+    // Builds the race label and the five (hidden) unit buttons once, then the race update; nothing in fast
+    // mode.
     virtual void _asker_secim_ui_olustur();
     // Shows a button per race-list entry, disabled while its type is locked, then the army-bar refresh.
     virtual void _asker_secimlerini_irka_gore_guncelle();
@@ -614,13 +607,10 @@ public:
     virtual motor::Vec2 _asker_ekran_merkezi_al(const Asker* asker);
     // Places and refreshes every unit again (after the battlefield's zoom changed).
     virtual void _tum_askerleri_yerine_koy();
-    // -- Operations of other parts called here --
-    virtual void _elf_aurasini_aktif_et(int yildiz);           // Filled by the elf aura.
-    virtual void _elf_aurasi_gorselini_guncelle(Asker& asker); // Filled by the elf abilities.
     // Pointer events reach the handler both before a descendant gets them (intercept_pointer) and when they
     // come to the scene itself; these keep one event from being handled twice.
-    bool alinan_olay_bekleniyor = false;   // intercept_pointer took the event now being delivered here
-    bool son_islenen_olay_var = false;     // son_islenen_olay was handled there and went on to a descendant
+    bool alinan_olay_bekleniyor = false; // intercept_pointer took the event now being delivered here
+    bool son_islenen_olay_var = false;   // son_islenen_olay was handled there and went on to a descendant
     motor::InputEvent son_islenen_olay;
 
     // ==== Forwarders: daily rights, login gift, battle rewards ====
@@ -850,10 +840,8 @@ public:
     virtual motor::Task<void> _fransiz_kaos_tur_baslat(std::string taraf); // Filled by the raid abilities.
     virtual void _elf_aurasini_aktif_et(int yildiz);                       // Filled by the elf aura.
     virtual void _elf_aurasi_tur_etkisini_uygula();                        // Filled by the elf aura.
-    virtual void _slot_gorunumunu_guncelle();                              // Filled by the army bar display.
     virtual void _kale_baskini_dalgasini_cikar();                          // Filled by the castle raids.
     virtual void _kizilkan_karinca_takviye_kontrol_et();                   // Filled by the map bosses.
-    virtual void _asker_yerlestirme_menusunu_kapat();                      // Filled by the deployment input.
     // Attack and hit hooks.
     virtual void _elf_kritik_saldiri_hazirla(Asker& saldiran);             // Filled by the elf abilities.
     virtual void _elf_kritik_saldiri_temizle(Asker& saldiran);             // Filled by the elf abilities.
@@ -966,11 +954,6 @@ public:
                                                  std::function<void()> islem, bool pasif = false);
 
     // ==== Steps the start-up calls that later subsystems fill (no effect until then) ====
-    // Filled by the deployment input and the army bar.
-    virtual void _ust_slot_secildi();
-    virtual void _alt_slot_secildi();
-    virtual void _asker_secim_ui_olustur();
-    virtual void _ekstra_slot_butonlarini_olustur();
     // Filled by the battle scenery.
     virtual void _savas_arkaplanini_olustur();
     virtual void _oyuncu_ana_kale_gorselini_guncelle();

@@ -4,10 +4,6 @@
 
 namespace oyun {
 
-void Zarvenik::_ust_slot_secildi() {}
-void Zarvenik::_alt_slot_secildi() {}
-void Zarvenik::_asker_secim_ui_olustur() {}
-void Zarvenik::_ekstra_slot_butonlarini_olustur() {}
 void Zarvenik::_savas_arkaplanini_olustur() {}
 void Zarvenik::_oyuncu_ana_kale_gorselini_guncelle() {}
 void Zarvenik::_kale_portal_kutularini_seffaflastir() {}

@@ -186,11 +186,6 @@ motor::Vec2 Zarvenik::_kontrol_merkezi_al(motor::Node* dugum)
     return {0.0, 0.0};
 }
 
-void Zarvenik::_slot_secim_butonlarini_guncelle()
-{
-    // Filled by the lane buttons.
-}
-
 void Zarvenik::_osmanli_portal_gorselini_goster(bool goster)
 {
     // Filled by the battle scenery.

@@ -165,24 +165,6 @@ void Zarvenik::_oyuncu_teknoloji_bonuslarini_askere_uygula(Asker& asker)
 
 // ---- Hook points of the spawn (no effect until their subsystems fill them) ----
 
-void Zarvenik::_asker_gorsellerini_olustur(Asker& asker)
-{
-    // Filled by the unit display.
-    (void)asker;
-}
-
-void Zarvenik::_askeri_yerine_koy(Asker& asker)
-{
-    // Filled by the unit display.
-    (void)asker;
-}
-
-void Zarvenik::_asker_yazisini_guncelle(Asker& asker)
-{
-    // Filled by the unit display.
-    (void)asker;
-}
-
 void Zarvenik::_asker_animasyonunu_degistir(Asker& asker, const std::string& animasyon_tipi)
 {
     // Filled by the unit animations.

@@ -229,7 +229,8 @@ void Zarvenik::_asker_gorsellerini_olustur(Asker& asker)
 
     const int yildiz_font = satir && satir->yildiz_font > 0 ? satir->yildiz_font : 24;
     const motor::Vec2 yildiz_kutusu = satir ? satir->yildiz_kutusu : KUTU;
-    std::unique_ptr<motor::Label> yildiz = yazi_etiketi("YILDIZ_YAZISI", yildiz_font, yildiz_kutusu, YAZI_KATMANI);
+    std::unique_ptr<motor::Label> yildiz =
+        yazi_etiketi("YILDIZ_YAZISI", yildiz_font, yildiz_kutusu, YAZI_KATMANI);
     yildiz->set_font_color({1.0f, 0.84f, 0.2f, 1.0f});
     yildiz->set_outline(2, {0.0f, 0.0f, 0.0f, 0.85f});
     yildiz->set_scale({zum, zum});
@@ -265,7 +266,8 @@ void Zarvenik::_askeri_yerine_koy(Asker& asker)
             merkez = portal->global_center();
         sprite->set_scale({KOBRA_OLCEK_X * zum, KOBRA_OLCEK_Y * zum});
         sprite->set_position(yerel(merkez + KOBRA_PORTAL_OFSETI * zum));
-        rozeti_yerlestir(*sprite, {sprite->global_position() - KOBRA_ROZETI * (0.5 * zum), KOBRA_ROZETI * zum}, zum);
+        rozeti_yerlestir(*sprite,
+                         {sprite->global_position() - KOBRA_ROZETI * (0.5 * zum), KOBRA_ROZETI * zum}, zum);
         if (motor::Label* kutu = asker.can_yazisi.get()) {
             kutu->hide();
             for (const char* ad : {"STAT_H", "STAT_C", "STAT_Z"})
@@ -280,8 +282,9 @@ void Zarvenik::_askeri_yerine_koy(Asker& asker)
         sprite->set_scale({satir->olcek_x * zum, satir->olcek_y * zum});
         sprite->set_position(yerel(hucre_konumu + satir->resim_ofseti * zum));
         const double rozet_yuksekligi = std::min(ROZET_EN_YUKSEK, hucre_alani.size.y / zum - 56.0);
-        rozeti_yerlestir(*sprite, {hucre_konumu + ROZET_OFSETI * zum,
-                                   motor::Vec2(hucre_alani.size.x / zum - 12.0, rozet_yuksekligi) * zum},
+        rozeti_yerlestir(*sprite,
+                         {hucre_konumu + ROZET_OFSETI * zum,
+                          motor::Vec2(hucre_alani.size.x / zum - 12.0, rozet_yuksekligi) * zum},
                          zum);
         if (motor::Label* yildiz = asker.yildiz_yazisi.get(); yildiz && !yildizi_gizli_mi(asker)) {
             yildiz->set_scale({zum, zum});
@@ -313,6 +316,8 @@ void Zarvenik::_asker_yazisini_guncelle(Asker& asker)
             cubuk->hide();
         if (motor::Label* yildiz = asker.yildiz_yazisi.get())
             yildiz->hide();
+        // The cobra's health is read on the portal's label.
+        _kale_canlarini_guncelle();
         return;
     }
     motor::CanvasItem* resim = asker.label.get();
@@ -333,9 +338,10 @@ void Zarvenik::_asker_yazisini_guncelle(Asker& asker)
         kutu->set_mouse_filter(motor::MouseFilter::Ignore);
         kutu->set_scale({zum, zum});
         motor::Control* alan = savas_alani.get();
-        if (auto* hucre = alan ? dynamic_cast<motor::Control*>(alan->find_child(
-                                     "SLOT" + std::to_string(asker.slot) + "-" + std::to_string(asker.konum), false))
-                               : nullptr)
+        if (auto* hucre =
+                alan ? dynamic_cast<motor::Control*>(alan->find_child(
+                           "SLOT" + std::to_string(asker.slot) + "-" + std::to_string(asker.konum), false))
+                     : nullptr)
             Dil::konumla(kutu, to_local(hucre->global_position() + STAT_KUTUSU_OFSETI * zum));
         struct StatSatiri
         {
@@ -401,18 +407,6 @@ void Zarvenik::_tum_askerleri_yerine_koy()
         _askeri_yerine_koy(*asker);
         _asker_yazisini_guncelle(*asker);
     }
-}
-
-// ---- Operations of other parts ----
-
-void Zarvenik::_elf_aurasini_aktif_et(int /*yildiz*/)
-{
-    // Filled by the elf aura.
-}
-
-void Zarvenik::_elf_aurasi_gorselini_guncelle(Asker& /*asker*/)
-{
-    // Filled by the elf abilities.
 }
 
 } // namespace oyun

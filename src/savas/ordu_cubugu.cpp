@@ -75,8 +75,9 @@ void Zarvenik::_asker_secim_ui_olustur()
         if (!eklenen)
             continue;
         eklenen->pressed.connect(this, [this, i] { _asker_secim_butonu_basildi(i); });
-        eklenen->gui_event.connect(
-            this, [this, i, eklenen](motor::InputEvent& olay) { _asker_surukleme_girdisi(olay, i, eklenen); });
+        eklenen->gui_event.connect(this, [this, i, eklenen](motor::InputEvent& olay) {
+            _asker_surukleme_girdisi(olay, i, eklenen);
+        });
         asker_secim_butonlari[i] = motor::Weak<motor::Button>(eklenen);
     }
     _asker_secimlerini_irka_gore_guncelle();
@@ -102,7 +103,8 @@ void Zarvenik::_asker_secimlerini_irka_gore_guncelle()
 
 std::string Zarvenik::_asker_secim_butonu_yazisi_al(const std::string& asker_turu)
 {
-    std::string yazi = _asker_adi_al(asker_turu) + " (" + std::to_string(_asker_enerji_maliyetini_al(asker_turu)) + "E)";
+    std::string yazi =
+        _asker_adi_al(asker_turu) + " (" + std::to_string(_asker_enerji_maliyetini_al(asker_turu)) + "E)";
     if (_asker_acik_mi(asker_turu))
         yazi += " " + _yildiz_metni_al(std::max(1, _asker_yildizi_al(asker_turu)));
     else
@@ -203,7 +205,8 @@ void Zarvenik::_asker_yerlestirme_menusunu_ac(motor::Button* buton)
         liste->add_child(std::move(slot_butonu));
     }
 
-    auto ipucu = std::make_unique<motor::Label>("YERLESTIRME_IPUCU", Dil::cevir("Asker, Turu Bitir'e basınca çıkar."));
+    auto ipucu =
+        std::make_unique<motor::Label>("YERLESTIRME_IPUCU", Dil::cevir("Asker, Turu Bitir'e basınca çıkar."));
     ipucu->set_font_size(16);
     liste->add_child(std::move(ipucu));
 
@@ -214,7 +217,8 @@ void Zarvenik::_asker_yerlestirme_menusunu_ac(motor::Button* buton)
     menu->set_size({icerik.x + stil.content_margin.horizontal(), icerik.y + stil.content_margin.vertical()});
 
     // Just right of the pressed button, in the scene's own coordinates.
-    const motor::Vec2 konum = to_local(buton->global_position() + motor::Vec2(buton->global_rect().size.x + MENU_BUTON_ARALIGI, 0.0));
+    const motor::Vec2 konum = to_local(buton->global_position() +
+                                       motor::Vec2(buton->global_rect().size.x + MENU_BUTON_ARALIGI, 0.0));
     Dil::konumla(menu.get(), konum);
     asker_yerlestirme_menusu = motor::Weak<motor::Panel>(Dil::kontrol_ekle(this, std::move(menu)));
 }
@@ -243,7 +247,8 @@ void Zarvenik::_slot_secildi(int slot_no)
     if (slot_no < 1 || slot_no > aktif_savas_slot_sayisi)
         return;
     if (_kendi_slot_savasi_mi() && slot_no != yerel_oyuncu_slotu) {
-        motor::console_line("Bu savaşta yalnız kendi hattına asker verebilirsin: hat " + std::to_string(slot_no));
+        motor::console_line("Bu savaşta yalnız kendi hattına asker verebilirsin: hat " +
+                            std::to_string(slot_no));
         return;
     }
     if (secili_asker_turu == ELF_AURASI) {

@@ -102,10 +102,8 @@ motor::Task<void> Zarvenik::_fransiz_kaos_tur_baslat(std::string)
 }
 void Zarvenik::_elf_aurasini_aktif_et(int) {}
 void Zarvenik::_elf_aurasi_tur_etkisini_uygula() {}
-void Zarvenik::_slot_gorunumunu_guncelle() {}
 void Zarvenik::_kale_baskini_dalgasini_cikar() {}
 void Zarvenik::_kizilkan_karinca_takviye_kontrol_et() {}
-void Zarvenik::_asker_yerlestirme_menusunu_kapat() {}
 
 // ---- Attack and hit hooks ----
 

@@ -180,10 +180,12 @@ bool Zarvenik::_savas_alani_yakinlastirma_girdisi(motor::InputEvent& olay)
         const double mesafe = ilk.distance_to(ikinci);
         motor::Control* alan = savas_alani.get();
         if (alan && onceki_sikistirma_mesafesi > 0.0 && mesafe > 0.0) {
-            const double olcek = std::clamp(_savas_alani_yakinlastirmasi() * mesafe / onceki_sikistirma_mesafesi,
-                                            SAVAS_ZOOM_MIN, SAVAS_ZOOM_MAX);
+            const double olcek =
+                std::clamp(_savas_alani_yakinlastirmasi() * mesafe / onceki_sikistirma_mesafesi,
+                           SAVAS_ZOOM_MIN, SAVAS_ZOOM_MAX);
             if (olcek != _savas_alani_yakinlastirmasi()) {
-                // Only the battlefield scales, about its centre: menu layers and the army bar keep their size.
+                // Only the battlefield scales, about its centre: menu layers and the army bar keep their
+                // size.
                 alan->set_pivot_offset(alan->size() * 0.5);
                 alan->set_scale({olcek, olcek});
                 _tum_askerleri_yerine_koy();
@@ -208,8 +210,8 @@ void Zarvenik::_asker_surukleme_girdisi(motor::InputEvent& olay, int buton_index
 {
     if (tur_isleniyor || oyun_bitti)
         return;
-    const bool fare_basma = olay.kind == motor::InputKind::MouseButton && olay.pressed &&
-                            olay.button == motor::MouseButton::Left;
+    const bool fare_basma =
+        olay.kind == motor::InputKind::MouseButton && olay.pressed && olay.button == motor::MouseButton::Left;
     const bool dokunma_basma = olay.kind == motor::InputKind::Touch && olay.pressed;
     if (!fare_basma && !dokunma_basma)
         return;
@@ -255,8 +257,8 @@ void Zarvenik::_surukleme_hayaletini_olustur()
     surukleme_hayaleti = {};
     if (kale_duello_hizli)
         return;
-    auto hayalet = std::make_unique<motor::Label>("SURUKLEME_HAYALETI",
-                                                  "  " + _asker_adi_al(surukleme_adayi_asker_turu) + "  \u2192  ");
+    auto hayalet = std::make_unique<motor::Label>(
+        "SURUKLEME_HAYALETI", "  " + _asker_adi_al(surukleme_adayi_asker_turu) + "  \u2192  ");
     hayalet->set_size(HAYALET_BOYUTU);
     hayalet->set_horizontal_alignment(motor::HorizontalAlignment::Center);
     hayalet->set_vertical_alignment(motor::VerticalAlignment::Center);
