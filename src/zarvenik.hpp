@@ -4,6 +4,7 @@
 #include "motor/audio.hpp"
 #include "motor/controls.hpp"
 #include "motor/rng.hpp"
+#include "motor/sprite.hpp"
 #include "motor/task.hpp"
 #include "motor/variant.hpp"
 #include "veri/AskerTablosu.hpp"
@@ -274,8 +275,8 @@ public:
     motor::Weak<motor::Label> bolum_label;
     motor::Weak<motor::TextureRect> ork_diyari_arka_plan;
     motor::Weak<motor::Control> irk_arkaplan_katmani;
-    motor::Weak<motor::TextureRect> ork_kale_arkaplan;
-    motor::Weak<motor::TextureRect> osmanli_portal_arkaplan;
+    motor::Weak<motor::Control> ork_kale_arkaplan;       // a picture, or a colour box when it was missing
+    motor::Weak<motor::Control> osmanli_portal_arkaplan; // the same
 
     // ==== Audio ====
     // The players are not nodes: the scene owns them and they die with it.
@@ -463,8 +464,6 @@ public:
     virtual int _arena_kahraman_sayisi_al();
 
     // -- Hook points the spawn, death, building and end routines call (no effect until filled) --
-    // Filled by the unit animations.
-    virtual void _asker_animasyonunu_degistir(Asker& asker, const std::string& animasyon_tipi);
     // Filled by the elf abilities.
     virtual void _elf_aurasi_zirh_bonusunu_uygula(Asker& asker);
     // Filled by the elf abilities.
@@ -494,8 +493,6 @@ public:
                                             int zirh_engeli = 0);
     // Filled by the battle report: the result title above the report, with "DEVAM".
     virtual void _savas_sonucunu_raporla(const std::string& baslik);
-    // Filled by the battle scenery.
-    virtual void _osmanli_portal_gorselini_goster(bool goster);
     // Filled by the chapter bosses: the victory reward's text.
     virtual std::string _kizilkan_zafer_odulunu_ver();
     // Filled by the arena: the result's text.
@@ -916,7 +913,6 @@ public:
     virtual bool _deneme_savas_hakki_kullan(const std::string& etkinlik_turu,
                                             const motor::Array& bot_idleri = {},
                                             const std::string& bilet = {});
-    virtual void _bolum_label_guncelle();
     virtual void _elf_aurasini_sifirla();
     virtual void _test_lobisini_ac(const std::string& lobi_turu, const std::string& boss_turu, int zorluk,
                                    bool gercek_deneme);
@@ -954,11 +950,6 @@ public:
                                                  std::function<void()> islem, bool pasif = false);
 
     // ==== Steps the start-up calls that later subsystems fill (no effect until then) ====
-    // Filled by the battle scenery.
-    virtual void _savas_arkaplanini_olustur();
-    virtual void _oyuncu_ana_kale_gorselini_guncelle();
-    virtual void _kale_portal_kutularini_seffaflastir();
-    virtual void _bolum_ui_olustur();
     // Filled by the castle duel.
     virtual void kale_duello_baslat(const motor::Dictionary& mac, bool otomatik);
     // Filled by the local world.
@@ -1002,6 +993,45 @@ public:
                                  int asgari_aralik_ms = 70);
     // The attack sound of a unit, by its type and range.
     virtual void _asker_saldiri_efekti_cal(const Asker& asker);
+
+    // ==== Image loading, unit animations and battle scenery ====
+    // A picture by resource path, found by its folded file name when it is not where the path says; null
+    // (with a console line, once per path) when it cannot be had, and always in the fast mode.
+    virtual motor::ImagePtr _png_texture_yukle(const std::string& resim_yolu);
+    // A new frame set with the animation "default" of the pictures that load, in order.
+    virtual std::shared_ptr<motor::SpriteFrames> _sprite_frames_pnglerden_olustur(
+        const std::vector<std::string>& resim_yollari, double hiz, bool dongu);
+    virtual std::string _res_icinde_dosya_bul(const std::string& dosya_adi);
+    virtual std::string _dosya_adi_eslestirme_anahtari_al(const std::string& metin);
+    // The frame set a unit type shows for an animation kind ("yurume", "saldiri", "olum"; "uyuma" counts as
+    // "olum", any other kind as "yurume"), drawn stand-ins where its pictures are missing; null for a type
+    // without pictures. Needs no tree, so a bare scene object answers it too.
+    virtual std::shared_ptr<motor::SpriteFrames> _asker_kare_seti_al(const std::string& asker_turu,
+                                                                     const std::string& animasyon_tipi);
+    // Gives the record's sprite the frames of the kind for its type, mirrored by its direction where the
+    // type is, and plays it. Nothing for a record whose label is no animated sprite, and in the fast mode.
+    virtual void _asker_animasyonunu_degistir(Asker& asker, const std::string& animasyon_tipi);
+    // The same on the pieces of a record (the replay panel's sprites have no record).
+    virtual void _sprite_animasyonunu_degistir(motor::AnimatedSprite2D* sprite, const std::string& asker_turu,
+                                               int yon, const std::string& animasyon_tipi);
+    // The demons' pictures of a kind: two walk or attack pictures, or the death picture.
+    virtual std::vector<std::string> _iblis_animasyon_resimlerini_al(const std::string& asker_turu,
+                                                                     const std::string& animasyon_tipi);
+
+    virtual void _savas_arkaplanini_olustur();
+    virtual std::string _savas_arka_plan_dosyasi_al();
+    virtual void _savas_arka_planini_guncelle();
+    // A picture rectangle at that place and size, or a colour box of `yedek_renk` when the picture is not
+    // among the resources; not yet added anywhere.
+    virtual std::unique_ptr<motor::Control> _arkaplan_nesnesi_olustur(const std::string& dosya_yolu,
+                                                                      motor::Vec2 konum, motor::Vec2 boyut,
+                                                                      motor::Color yedek_renk);
+    virtual void _oyuncu_ana_kale_gorselini_guncelle();
+    virtual void _osmanli_portal_gorselini_goster(bool goster);
+    virtual void _harita_boss_mekan_gorselini_guncelle();
+    virtual void _kale_portal_kutularini_seffaflastir();
+    virtual void _bolum_ui_olustur();
+    virtual void _bolum_label_guncelle();
 
 protected:
     // Looks the main scene's nodes up, then runs the start-up.

@@ -4,10 +4,6 @@
 
 namespace oyun {
 
-void Zarvenik::_savas_arkaplanini_olustur() {}
-void Zarvenik::_oyuncu_ana_kale_gorselini_guncelle() {}
-void Zarvenik::_kale_portal_kutularini_seffaflastir() {}
-void Zarvenik::_bolum_ui_olustur() {}
 void Zarvenik::kale_duello_baslat(const motor::Dictionary& /*mac*/, bool /*otomatik*/) {}
 void Zarvenik::_deneme_dunyasini_esitle() {}
 void Zarvenik::_kale_baskini_savasini_yukle(const std::string& /*baskin_turu*/, int /*seviye*/) {}

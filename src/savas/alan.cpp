@@ -186,10 +186,4 @@ motor::Vec2 Zarvenik::_kontrol_merkezi_al(motor::Node* dugum)
     return {0.0, 0.0};
 }
 
-void Zarvenik::_osmanli_portal_gorselini_goster(bool goster)
-{
-    // Filled by the battle scenery.
-    (void)goster;
-}
-
 } // namespace oyun

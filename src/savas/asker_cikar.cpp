@@ -165,13 +165,6 @@ void Zarvenik::_oyuncu_teknoloji_bonuslarini_askere_uygula(Asker& asker)
 
 // ---- Hook points of the spawn (no effect until their subsystems fill them) ----
 
-void Zarvenik::_asker_animasyonunu_degistir(Asker& asker, const std::string& animasyon_tipi)
-{
-    // Filled by the unit animations.
-    (void)asker;
-    (void)animasyon_tipi;
-}
-
 void Zarvenik::_elf_aurasi_zirh_bonusunu_uygula(Asker& asker)
 {
     // Filled by the elf abilities.

@@ -170,15 +170,6 @@ bool Zarvenik::_deneme_savas_hakki_kullan(const std::string& etkinlik_turu,
     return true;
 }
 
-void Zarvenik::_bolum_label_guncelle()
-{
-    motor::Label* baslik = bolum_label.get();
-    if (!baslik)
-        return;
-    baslik->set_text(Dil::cevir(aktif_asi_komutan_irki.empty() ? "BÖLÜM " : "ASİ • ") +
-                     std::to_string(bolum_no));
-}
-
 void Zarvenik::_elf_aurasini_sifirla()
 {
     // The elf abilities may add the aura's visuals here.
