@@ -262,7 +262,7 @@ void Zarvenik::_askeri_yerine_koy(Asker& asker)
     const GorselSatiri* satir = gorsel_satiri(asker.tur);
     if (sprite && kobra_bossu_mu(asker)) {
         motor::Vec2 merkez = hucre_konumu;
-        if (motor::TextureRect* portal = osmanli_portal_arkaplan.get())
+        if (motor::Control* portal = osmanli_portal_arkaplan.get())
             merkez = portal->global_center();
         sprite->set_scale({KOBRA_OLCEK_X * zum, KOBRA_OLCEK_Y * zum});
         sprite->set_position(yerel(merkez + KOBRA_PORTAL_OFSETI * zum));
