@@ -631,6 +631,18 @@ public:
     virtual void _giris_odulunu_al(int gun);
     virtual void _giris_odulu_komutani_sec(const std::string& asker_turu);
 
+    // ==== Quick-complete, automatic login gifts and the world's count of daily rights ====
+    // The level a quick-complete of "hikaye", "devriye" or "asi" (with the rebel army `irk`) repeats; 0 when
+    // there is nothing to repeat.
+    virtual int _hizli_tamamla_hedefi_al(const std::string& tur, const std::string& irk = {});
+    // Pays up to `adet` repeat rewards of the target within the day's rights: {"adet", "miktar", "yazi"}.
+    virtual motor::Dictionary _hizli_tamamla(const std::string& tur, const std::string& irk = {}, int adet = 1);
+    // With a bound local world, pays the counted login-gift days 1 to 29 not yet claimed and saves; nothing
+    // without one.
+    virtual void _deneme_giris_hediyelerini_al();
+    // Answered by the world node once it exists: its kalan(kind), today's world rights left of that kind.
+    virtual int _dunya_kalan_hak_al(motor::Node* dunya, const std::string& etkinlik_turu);
+
     // ==== Forwarders: army progression ====
     virtual motor::Dictionary _varsayilan_asker_gelisimi_al(int asker_indexi);
     virtual void _asker_gelisimlerini_hazirla(const motor::Dictionary& kayitli_gelisimler = {});
