@@ -83,7 +83,11 @@ void ProfilKaydi::_belgeyi_alanlara_oku(const motor::Dictionary& belge)
             continue; // not read, or read at a later step
         case pa::AlanTuru::asi_ilerlemeleri: {
             static const std::vector<std::string_view> ordular = asi_ordu_anahtarlari();
-            deger = pa::asi_ilerlemeleri_oku(belge.get(satir.anahtar), ordular);
+            // A missing key is read as an empty object, which gives every army its chapter-0 record; only a
+            // stored value that is not an object (null included) leaves the field empty.
+            const motor::Variant* kayitli = belge.find(satir.anahtar);
+            deger =
+                pa::asi_ilerlemeleri_oku(kayitli ? *kayitli : motor::Variant(motor::Dictionary()), ordular);
             break;
         }
         case pa::AlanTuru::tamamlanan_bolum:

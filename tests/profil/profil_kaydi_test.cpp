@@ -363,6 +363,33 @@ TEST_F(ProfilKaydiTest, AcikBolumSinirlari)
     }
 }
 
+// A profile written before the rebel armies has no progress key: every army starts at chapter 0. A stored
+// value that is not an object (null too) leaves the field empty.
+TEST_F(ProfilKaydiTest, EksikAsiIlerlemeleriHerOrduyaSifirKaydi)
+{
+    const std::string her_ordu_sifir =
+        R"({"osmanli":{"tamamlanan":0,"oduller":[]},"ork":{"tamamlanan":0,"oduller":[]},)"
+        R"("elf":{"tamamlanan":0,"oduller":[]},"nekromans":{"tamamlanan":0,"oduller":[]},)"
+        R"("iblis":{"tamamlanan":0,"oduller":[]}})";
+    struct Durum
+    {
+        const char* belge;
+        std::string beklenen;
+    } durumlar[] = {
+        {R"({"en_yuksek_acik_bolum": 3})", her_ordu_sifir},
+        {R"({"asi_komutan_ilerlemeleri": {}})", her_ordu_sifir},
+        {R"({"asi_komutan_ilerlemeleri": null})", "{}"},
+        {R"({"asi_komutan_ilerlemeleri": [1]})", "{}"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.belge);
+        yaz(p, d.belge);
+        auto s = sahne();
+        s->_yerel_oyuncu_profilini_yukle();
+        EXPECT_EQ(motor::json::write(s->asi_komutan_ilerlemeleri), d.beklenen);
+    }
+}
+
 TEST_F(ProfilKaydiTest, YabanciAnahtarlarKayitlardaKalir)
 {
     const char* yabancilar = R"({"kale_turnuvalari":{"k04":{"tur":2,"eslesmeler":[["a","b"]]}},)"
