@@ -273,7 +273,9 @@ motor::Node* DilDestegi::kontrol_ekle(motor::Node* ebeveyn, std::unique_ptr<moto
     const motor::Vec2 boyut = kontrol->size();
     if (!ebeveyn->add_child(std::move(cocuk)))
         return nullptr;
-    // Whatever the parent's own layout did on adding, the control keeps its design rectangle.
+    // Whatever the parent's own layout did on adding, the control keeps its design rectangle and is laid out
+    // left to right (the node hook would only see it once the parent joins the tree).
+    kontrol->set_layout_direction(motor::LayoutDirection::LTR);
     kontrol->set_size(boyut);
     kontrol->set_position(konum);
     return kontrol;

@@ -237,6 +237,15 @@ TEST(DilDestegi, AddedControlsGetLeftToRightLayoutAndAutomaticTextDirection)
     EXPECT_EQ(buton->look().direction, motor::TextDirection::Auto);
     EXPECT_EQ(giris->look().direction, motor::TextDirection::Auto);
     EXPECT_EQ(zengin->look().direction, motor::TextDirection::Auto);
+
+    // Adding through the language layer pins the direction itself, also under a parent that has not joined
+    // the tree yet (a screen built before it is shown, or added to another tree).
+    motor::Control disarida("DISARIDA");
+    auto kutu = std::make_unique<motor::Control>("KUTU");
+    kutu->set_layout_direction(motor::LayoutDirection::RTL);
+    motor::Node* eklenen = Dil::kontrol_ekle(&disarida, std::move(kutu));
+    ASSERT_NE(eklenen, nullptr);
+    EXPECT_EQ(static_cast<motor::Control*>(eklenen)->layout_direction(), motor::LayoutDirection::LTR);
 }
 
 TEST(DilDestegi, SwitchBuildsTheLanguageFontWithDefaultLineHeights)
