@@ -1,6 +1,7 @@
 // OrduMenuleri: menu module of the unit encyclopedia and the army development screen.
 #include "arayuz/OrduMenuleri.hpp"
 
+#include "yerellestirme/DilArayuzu.hpp"
 #include "zarvenik.hpp"
 
 #include <algorithm>
@@ -61,7 +62,8 @@ void OrduMenuleri::_odul_envanteri_asker_satiri_ekle(const std::string& asker_tu
     motor::ColorRect* katman = oyun.bolum_secim_katmani.get();
     if (!katman)
         return;
-    auto buton = std::make_unique<motor::Button>("YILDIZ_YUKSELT_" + asker_turu, "YILDIZ YÜKSELT");
+    auto buton =
+        std::make_unique<motor::Button>("YILDIZ_YUKSELT_" + asker_turu, Dil::cevir("YILDIZ YÜKSELT"));
     buton->set_rect({{1180.0, static_cast<double>(y)}, {220.0, 56.0}});
     buton->set_meta("asker_indexi", asker_indexi);
     Zarvenik* sahne = &oyun;
