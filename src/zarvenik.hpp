@@ -771,7 +771,7 @@ public:
     // One side's pass ("kale" or "portal"): the side-level hooks, then every unit of a snapshot of askerler.
     virtual motor::Task<void> _mevcut_askerleri_yurut(std::string taraf);
     // One unit's action within its side's pass (steps a to v).
-    virtual motor::Task<void> _askerin_turunu_oynat(std::shared_ptr<Asker> asker, std::string taraf);
+    virtual motor::Task<void> _askerin_turunu_oynat(const std::shared_ptr<Asker>& asker, const std::string& taraf);
     // A scaled battle wait: nothing in fast mode, for 0 s or less, or once the turn's budget is spent.
     virtual motor::Task<void> _tur_bekle(double sure);
     // The scaled duration of a nominal wait in seconds (x0.12, at least 0.01, capped by the turn's budget).
@@ -820,24 +820,24 @@ public:
     virtual motor::Task<void> _nekromansir_tur_baslat(std::string taraf); // Filled by the necromancer abilities.
     // Per-unit hooks of a pass; a bool answer of true means the unit's action is used up (or, for the two
     // ticks, that the unit died).
-    virtual motor::Task<bool> _kobra_zehir_hasarini_uygula(std::shared_ptr<Asker> asker); // Filled by the map bosses.
-    virtual motor::Task<bool> _kul_yanigi_hasarini_uygula(std::shared_ptr<Asker> asker); // Filled by the demon abilities.
-    virtual motor::Task<bool> _dehset_altinda_rastgele_saldir(std::shared_ptr<Asker> asker); // Filled by the necromancer abilities.
-    virtual motor::Task<void> _olu_saman_tur_etkisini_uygula(std::shared_ptr<Asker> asker); // Filled by the necromancer abilities.
-    virtual motor::Task<void> _ruh_emici_tur_etkisini_uygula(std::shared_ptr<Asker> asker); // Filled by the necromancer abilities.
-    virtual motor::Task<void> _dehset_lordu_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the necromancer abilities.
-    virtual motor::Task<void> _azap_lordu_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the demon abilities.
+    virtual motor::Task<bool> _kobra_zehir_hasarini_uygula(const std::shared_ptr<Asker>& asker); // Filled by the map bosses.
+    virtual motor::Task<bool> _kul_yanigi_hasarini_uygula(const std::shared_ptr<Asker>& asker); // Filled by the demon abilities.
+    virtual motor::Task<bool> _dehset_altinda_rastgele_saldir(const std::shared_ptr<Asker>& asker); // Filled by the necromancer abilities.
+    virtual motor::Task<void> _olu_saman_tur_etkisini_uygula(const std::shared_ptr<Asker>& asker); // Filled by the necromancer abilities.
+    virtual motor::Task<void> _ruh_emici_tur_etkisini_uygula(const std::shared_ptr<Asker>& asker); // Filled by the necromancer abilities.
+    virtual motor::Task<void> _dehset_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the necromancer abilities.
+    virtual motor::Task<void> _azap_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the demon abilities.
     virtual bool _asker_korku_altinda_mi(Asker& asker);      // Filled by the osmanli, orc and raid abilities.
     virtual bool _asker_hareket_kilitli_mi(Asker& asker);    // Filled by the osmanli, orc and raid abilities.
-    virtual motor::Task<bool> _boss_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the chapter and map bosses.
-    virtual motor::Task<bool> _atli_ork_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the orc abilities.
-    virtual motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the orc abilities.
-    virtual motor::Task<bool> _atli_okcu_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the osmanli abilities.
-    virtual motor::Task<bool> _tokatci_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the osmanli abilities.
-    virtual motor::Task<bool> _uc_yildiz_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the three-star abilities.
-    virtual motor::Task<void> _uc_yildiz_ozel_tur_bitir(std::shared_ptr<Asker> asker); // Filled by the three-star abilities.
-    virtual motor::Task<bool> _yasli_agac_ozel_tur_baslat(std::shared_ptr<Asker> asker); // Filled by the elf abilities.
-    virtual motor::Task<void> _kizilkan_kobra_ozel_tur_baslat(std::shared_ptr<Asker> kobra); // Filled by the map bosses.
+    virtual motor::Task<bool> _boss_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the chapter and map bosses.
+    virtual motor::Task<bool> _atli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the orc abilities.
+    virtual motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the orc abilities.
+    virtual motor::Task<bool> _atli_okcu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the osmanli abilities.
+    virtual motor::Task<bool> _tokatci_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the osmanli abilities.
+    virtual motor::Task<bool> _uc_yildiz_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the three-star abilities.
+    virtual motor::Task<void> _uc_yildiz_ozel_tur_bitir(const std::shared_ptr<Asker>& asker); // Filled by the three-star abilities.
+    virtual motor::Task<bool> _yasli_agac_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the elf abilities.
+    virtual motor::Task<void> _kizilkan_kobra_ozel_tur_baslat(const std::shared_ptr<Asker>& kobra); // Filled by the map bosses.
     // The cobra's target; until the map bosses fill it, the ordinary target.
     virtual std::shared_ptr<Asker> _harita_boss_hedef_bul(const std::shared_ptr<Asker>& boss); // Filled by the map bosses.
     // Turn-level hooks.

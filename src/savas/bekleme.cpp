@@ -44,15 +44,25 @@ double Zarvenik::_savas_suresi_al(double normal_sure)
     return std::min(olcekli, kalan);
 }
 
+namespace {
+
+motor::Task<void> zamanli_bekle(motor::Node* sahip, double saniye)
+{
+    co_await motor::wait(sahip, saniye);
+}
+
+} // namespace
+
 motor::Task<void> Zarvenik::_tur_bekle(double sure)
 {
+    // No wait gives an empty task, awaited without a frame: fast mode makes many of these per turn.
     if (kale_duello_hizli || sure <= 0.0)
-        co_return;
+        return {};
     const double olcekli = _savas_suresi_al(sure);
     // A scene outside any tree has no timers; waiting there would never end.
     if (olcekli <= 0.0 || !is_inside_tree())
-        co_return;
-    co_await motor::wait(this, olcekli);
+        return {};
+    return zamanli_bekle(this, olcekli);
 }
 
 void Zarvenik::_tur_kuyrugu_gorunumunu_guncelle()

@@ -63,12 +63,14 @@ std::shared_ptr<Asker> Zarvenik::_zirhli_ork_koruyucu_bul(const std::shared_ptr<
     std::shared_ptr<Asker> en_yakin;
     int en_yakin_uzaklik = 0;
     for (const std::shared_ptr<Asker>& a : askerler) {
-        if (!a || a == hedef || a->oluyor || a->tur != "zirhli_ork" || a->taraf != hedef->taraf ||
-            a->slot != hedef->slot)
+        // The cheap whole-number tests first: every hit of the battle asks this.
+        if (!a || a->slot != hedef->slot || a->oluyor)
             continue;
         // Ahead of the guarded soldier in its own walking direction.
         const int uzaklik = (a->konum - hedef->konum) * hedef->yon;
-        if (uzaklik > 0 && (!en_yakin || uzaklik < en_yakin_uzaklik)) {
+        if (uzaklik <= 0 || (en_yakin && uzaklik >= en_yakin_uzaklik))
+            continue;
+        if (a->tur == "zirhli_ork" && a->taraf == hedef->taraf) {
             en_yakin = a;
             en_yakin_uzaklik = uzaklik;
         }

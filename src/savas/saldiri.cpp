@@ -36,13 +36,13 @@ int Zarvenik::_hedefe_ham_hasar_hesapla(const Asker* saldiran, const Asker* hede
     if (!saldiran || !hedef)
         return 1;
     int taban = saldiran->hasar;
-    if (saldiran->tur == "mizrakli_elf" && hedef->hareket >= 2)
+    if (hedef->hareket >= 2 && saldiran->tur == "mizrakli_elf")
         taban *= 5;
-    if (saldiran->tur == "viking_savasci" && saldiran->viking_ofke_turu > 0)
+    if (saldiran->viking_ofke_turu > 0 && saldiran->tur == "viking_savasci")
         taban = tavan(taban * 1.5);
     const int sonuc = tavan(taban * saldiran->hasar_katsayisi());
     // Arrows barely scratch a skeleton warrior.
-    if (hedef->tur == "iskelet_savasci" && saldiran->menzil >= 2)
+    if (saldiran->menzil >= 2 && hedef->tur == "iskelet_savasci")
         return std::max(1, tavan(sonuc / 10.0));
     return std::max(1, sonuc);
 }

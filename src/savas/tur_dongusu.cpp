@@ -215,20 +215,45 @@ motor::Task<void> Zarvenik::_mevcut_askerleri_yurut(std::string taraf)
 
     // Units spawned during the pass are not in the copy and do not act in it.
     const std::vector<std::shared_ptr<Asker>> kopya = askerler;
+    // Records keep their order in askerler, so each one is looked for from where the last one stood.
+    std::size_t imlec = 0;
     for (const std::shared_ptr<Asker>& asker : kopya) {
         if (oyun_bitti)
             co_return;
-        if (!asker || asker->taraf.empty() || !askerler_icinde_mi(asker.get()))
+        if (!asker || asker->taraf.empty())
             continue;
+        std::size_t i = imlec;
+        while (i < askerler.size() && askerler[i] != asker)
+            ++i;
+        if (i == askerler.size()) {
+            if (!askerler_icinde_mi(asker.get()))
+                continue;
+        } else {
+            imlec = i + 1;
+        }
         co_await _askerin_turunu_oynat(asker, taraf);
     }
 }
 
-motor::Task<void> Zarvenik::_askerin_turunu_oynat(std::shared_ptr<Asker> asker, std::string taraf)
+motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& asker, const std::string& taraf)
 {
     Asker& a = *asker;
-    // After every awaited step: the battle may be over, or the unit dead or dying.
-    const auto gecerli = [this, &a] { return !oyun_bitti && !a.oluyor && askerler_icinde_mi(&a); };
+    // After every awaited step: the battle may be over, or the unit dead or dying. Its last known place in
+    // askerler is tried first; the list only ever moves a record towards the front.
+    std::size_t yer = 0;
+    const auto gecerli = [this, &a, &yer] {
+        if (oyun_bitti || a.oluyor)
+            return false;
+        if (yer < askerler.size() && askerler[yer].get() == &a)
+            return true;
+        for (std::size_t i = 0; i < askerler.size(); ++i) {
+            if (askerler[i].get() == &a) {
+                yer = i;
+                return true;
+            }
+        }
+        return false;
+    };
 
     // Poison and burns tick for both sides, before the side filter.
     if (co_await _kobra_zehir_hasarini_uygula(asker) || !gecerli())
@@ -300,7 +325,7 @@ motor::Task<void> Zarvenik::_askerin_turunu_oynat(std::shared_ptr<Asker> asker, 
         for (int adim = 0; adim < a.hareket; ++adim) {
             if (oyun_bitti)
                 co_return;
-            if (a.oluyor || !askerler_icinde_mi(&a))
+            if (!gecerli())
                 break;
             // The building is preferred over a soldier whenever both are in reach; one attack per action.
             if (_ana_bina_menzilinde_mi(a)) {

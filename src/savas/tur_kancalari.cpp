@@ -16,31 +16,31 @@ motor::Task<void> Zarvenik::_nekromansir_tur_baslat(std::string)
 
 // ---- Per-unit hooks of a pass ----
 
-motor::Task<bool> Zarvenik::_kobra_zehir_hasarini_uygula(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_kobra_zehir_hasarini_uygula(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<bool> Zarvenik::_kul_yanigi_hasarini_uygula(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_kul_yanigi_hasarini_uygula(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<bool> Zarvenik::_dehset_altinda_rastgele_saldir(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_dehset_altinda_rastgele_saldir(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<void> Zarvenik::_olu_saman_tur_etkisini_uygula(std::shared_ptr<Asker>)
+motor::Task<void> Zarvenik::_olu_saman_tur_etkisini_uygula(const std::shared_ptr<Asker>&)
 {
     return {};
 }
-motor::Task<void> Zarvenik::_ruh_emici_tur_etkisini_uygula(std::shared_ptr<Asker>)
+motor::Task<void> Zarvenik::_ruh_emici_tur_etkisini_uygula(const std::shared_ptr<Asker>&)
 {
     return {};
 }
-motor::Task<void> Zarvenik::_dehset_lordu_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<void> Zarvenik::_dehset_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     return {};
 }
-motor::Task<void> Zarvenik::_azap_lordu_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<void> Zarvenik::_azap_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     return {};
 }
@@ -52,39 +52,39 @@ bool Zarvenik::_asker_hareket_kilitli_mi(Asker&)
 {
     return false;
 }
-motor::Task<bool> Zarvenik::_boss_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_boss_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<bool> Zarvenik::_atli_ork_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_atli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<void> Zarvenik::_tecrubeli_ork_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<void> Zarvenik::_tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     return {};
 }
-motor::Task<bool> Zarvenik::_atli_okcu_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_atli_okcu_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<bool> Zarvenik::_tokatci_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_tokatci_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<bool> Zarvenik::_uc_yildiz_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_uc_yildiz_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<void> Zarvenik::_uc_yildiz_ozel_tur_bitir(std::shared_ptr<Asker>)
+motor::Task<void> Zarvenik::_uc_yildiz_ozel_tur_bitir(const std::shared_ptr<Asker>&)
 {
     return {};
 }
-motor::Task<bool> Zarvenik::_yasli_agac_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<bool> Zarvenik::_yasli_agac_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     co_return false;
 }
-motor::Task<void> Zarvenik::_kizilkan_kobra_ozel_tur_baslat(std::shared_ptr<Asker>)
+motor::Task<void> Zarvenik::_kizilkan_kobra_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
     return {};
 }

@@ -108,7 +108,7 @@ TEST(TurDongusu, AHookThatUsesTheActionEndsItAndAStoppedBattleEndsThePass)
     // A hook that ends the battle ends the pass and the turn: the next unit does not act.
     struct BitirenSahne : KayitciSahne
     {
-        motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(std::shared_ptr<Asker> a) override
+        motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& a) override
         {
             yaz("_tecrubeli_ork_ozel_tur_baslat", a);
             oyun_bitti = true;

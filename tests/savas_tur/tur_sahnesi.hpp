@@ -78,13 +78,13 @@ public:
     }
 
 #define KAYITCI_BOOL(AD)                                                                                     \
-    motor::Task<bool> AD(std::shared_ptr<Asker> a) override                                                  \
+    motor::Task<bool> AD(const std::shared_ptr<Asker>& a) override                                                  \
     {                                                                                                        \
         yaz(#AD, a);                                                                                         \
         co_return kirilsin_mi(#AD, a);                                                                       \
     }
 #define KAYITCI_BOS(AD)                                                                                      \
-    motor::Task<void> AD(std::shared_ptr<Asker> a) override                                                  \
+    motor::Task<void> AD(const std::shared_ptr<Asker>& a) override                                                  \
     {                                                                                                        \
         yaz(#AD, a);                                                                                         \
         co_return;                                                                                           \
