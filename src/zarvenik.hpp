@@ -484,15 +484,6 @@ public:
     virtual void _kale_duello_aura_zirh(Asker& asker);
     // Filled by the castle duel.
     virtual void _kale_duello_bitir(const std::string& kazanan, const std::string& neden);
-    // Filled by the battle report. A source without a unit (an aura) is an Asker with only taraf and tur set.
-    virtual void _savas_raporu_askerini_kaydet(const Asker& asker);
-    // Filled by the battle report.
-    virtual void _savas_raporu_deger_ekle(const Asker& asker, const std::string& alan, int miktar);
-    // Filled by the battle report.
-    virtual void _savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,
-                                            int zirh_engeli = 0);
-    // Filled by the battle report: the result title above the report, with "DEVAM".
-    virtual void _savas_sonucunu_raporla(const std::string& baslik);
     // Filled by the chapter bosses: the victory reward's text.
     virtual std::string _kizilkan_zafer_odulunu_ver();
     // Filled by the arena: the result's text.
@@ -870,7 +861,6 @@ public:
     virtual void _kizilkan_domuz_hasar_kaydi_yap(Asker& hedef, int miktar);         // Filled by the map bosses.
     virtual motor::Task<void> _kizilkan_karinca_olum_aktarimini_yap(std::shared_ptr<Asker> olen_karinca); // Filled by the map bosses.
     virtual void _viking_savasci_oldurduyse_ofke_yay(Asker& saldiran);              // Filled by the raid abilities.
-    virtual void _savas_raporu_iyilesme_kaydet(const Asker& asker, int miktar); // Filled by the battle report.
 
 protected:
     // Per frame: the turn button's reminder pulse and the castle duel's idle take-over by a bot.
@@ -968,8 +958,6 @@ public:
     virtual void _deneme_dunyasini_esitle();
     // Filled by the raid battles.
     virtual void _kale_baskini_savasini_yukle(const std::string& baskin_turu, int seviye = 1);
-    // Filled by the battle report.
-    virtual void _savas_raporu_devam_pressed();
     // Filled by the map-castle match.
     virtual void _harita_kale_savasi_lobisini_ac();
 
@@ -1005,6 +993,46 @@ public:
                                  int asgari_aralik_ms = 70);
     // The attack sound of a unit, by its type and range.
     virtual void _asker_saldiri_efekti_cal(const Asker& asker);
+
+    // ==== Battle report, result screen and continue routing ====
+    // The counters of savas_raporu, one row per "side:type". The engine calls them from its spawn, hit, heal
+    // and death code; a source without a unit (an aura, a burn whose thrower has left) is an Asker with only
+    // taraf and tur set. Amounts of 0 or less change nothing.
+    virtual void _savas_raporu_askerini_kaydet(const Asker& asker);
+    // `alan` is one of the row's counters ("adet", "kayip", "verilen", "alinan", "zirh", "iyilesme"); a
+    // missing row starts with adet 1.
+    virtual void _savas_raporu_deger_ekle(const Asker& asker, const std::string& alan, int miktar);
+    virtual void _savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,
+                                            int zirh_engeli = 0);
+    virtual void _savas_raporu_iyilesme_kaydet(const Asker& asker, int miktar);
+    // The report as rich text: the heading, then one table per side ("kale" first) in the rows' order.
+    virtual std::string _savas_raporu_metni_al();
+    // One table cell; the text is shown as written (outside text cannot open a tag).
+    virtual std::string _savas_raporu_tablo_hucresi(const std::string& metin, bool baslik = false);
+    // Shows the title (shown as written) above the report, and "DEVAM".
+    virtual void _savas_sonucunu_raporla(const std::string& baslik);
+    // "DEVAM": leads to the screen or scene that follows the battle just fought.
+    virtual void _savas_raporu_devam_pressed();
+    // After a wave level, chapter boss or patrol: the running rebel army's chapter page, else the main menu.
+    virtual void _bolum_secim_ekranina_don();
+    // Changes to the world map scene; without it (not registered, no tree) the main menu opens instead.
+    virtual void _harita_ekranina_gec();
+    // Answered by the world node once it exists: whether its monthly-raid service has a raid running at the
+    // castle now.
+    virtual bool _dunya_aylik_baskin_suruyor_mu(motor::Node* dunya, const std::string& kale_id);
+    // Answered by the world node once it exists: its aylik_baskina_gir (true: it starts the next stage).
+    virtual bool _dunya_aylik_baskina_gir(motor::Node* dunya, const std::string& kale_id,
+                                          const std::string& irk);
+    // Filled by the arena.
+    virtual void _arena_ekrani_ac();
+    // Filled by the lobby battles.
+    virtual void _cok_oyunculu_test_merkezi_ac();
+    // -- Owned by the lobby battles, declared here until they land (the same declaration as there) --
+    virtual void _test_savasini_temizle();
+
+    // ==== Story screens' outside calls ====
+    // Filled by the history book: a new book page over the current menu layer, opened at book `kitap_no`.
+    virtual void _tarih_kitabi_sayfasi_ekle(int kitap_no);
 
     // ==== Image loading, unit animations and battle scenery ====
     // A picture by resource path, found by its folded file name when it is not where the path says; null

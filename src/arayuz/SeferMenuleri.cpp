@@ -52,26 +52,4 @@ void SeferMenuleri::_harita_boss_zorluk_ekrani_ac(const std::string& /*boss_turu
     // Filled by the campaign choosers.
 }
 
-void SeferMenuleri::_hikaye_klasoru_ekrani_ac()
-{
-    // Filled by the campaign choosers.
-}
-
-void SeferMenuleri::_hikaye_bolum_ekrani_ac(int /*hikaye_no*/)
-{
-    // Filled by the campaign choosers.
-}
-
-void SeferMenuleri::_hizli_tamamla_butonu_ekle(const std::string& /*tur*/, const std::string& /*irk*/,
-                                               motor::Vec2 /*konum*/, motor::Vec2 /*boyut*/)
-{
-    // Filled by the campaign choosers.
-}
-
-void SeferMenuleri::_hizli_tamamla_ekrani_ac(const std::string& /*tur*/, const std::string& /*irk*/,
-                                             const std::string& /*sonuc*/)
-{
-    // Filled by the campaign choosers.
-}
-
 } // namespace oyun

@@ -1,5 +1,5 @@
 // Steps of the start-up that later subsystems fill: the battle interface's parts, the
-// duel and raid starts, the world sync, the battle report and the map-castle lobby. No effect yet.
+// duel and raid starts, the world sync and the map-castle lobby. No effect yet.
 #include "zarvenik.hpp"
 
 namespace oyun {
@@ -7,7 +7,6 @@ namespace oyun {
 void Zarvenik::kale_duello_baslat(const motor::Dictionary& /*mac*/, bool /*otomatik*/) {}
 void Zarvenik::_deneme_dunyasini_esitle() {}
 void Zarvenik::_kale_baskini_savasini_yukle(const std::string& /*baskin_turu*/, int /*seviye*/) {}
-void Zarvenik::_savas_raporu_devam_pressed() {}
 void Zarvenik::_harita_kale_savasi_lobisini_ac() {}
 
 } // namespace oyun

@@ -195,28 +195,4 @@ void Zarvenik::_kale_duello_aura_zirh(Asker& asker)
     (void)asker;
 }
 
-void Zarvenik::_savas_raporu_askerini_kaydet(const Asker& asker)
-{
-    // Filled by the battle report.
-    (void)asker;
-}
-
-void Zarvenik::_savas_raporu_deger_ekle(const Asker& asker, const std::string& alan, int miktar)
-{
-    // Filled by the battle report.
-    (void)asker;
-    (void)alan;
-    (void)miktar;
-}
-
-void Zarvenik::_savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,
-                                          int zirh_engeli)
-{
-    // Filled by the battle report.
-    (void)saldiran;
-    (void)hedef;
-    (void)hasar;
-    (void)zirh_engeli;
-}
-
 } // namespace oyun

@@ -317,12 +317,6 @@ void Zarvenik::_kale_duello_bitir(const std::string& kazanan, const std::string&
     (void)neden;
 }
 
-void Zarvenik::_savas_sonucunu_raporla(const std::string& baslik)
-{
-    // Filled by the battle report.
-    (void)baslik;
-}
-
 std::string Zarvenik::_kizilkan_zafer_odulunu_ver()
 {
     // Filled by the chapter bosses.

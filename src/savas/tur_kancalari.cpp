@@ -141,6 +141,5 @@ motor::Task<void> Zarvenik::_kizilkan_karinca_olum_aktarimini_yap(std::shared_pt
     return {};
 }
 void Zarvenik::_viking_savasci_oldurduyse_ofke_yay(Asker&) {}
-void Zarvenik::_savas_raporu_iyilesme_kaydet(const Asker&, int) {}
 
 } // namespace oyun
