@@ -762,7 +762,8 @@ public:
     // One side's pass ("kale" or "portal"): the side-level hooks, then every unit of a snapshot of askerler.
     virtual motor::Task<void> _mevcut_askerleri_yurut(std::string taraf);
     // One unit's action within its side's pass (steps a to v).
-    virtual motor::Task<void> _askerin_turunu_oynat(const std::shared_ptr<Asker>& asker, const std::string& taraf);
+    virtual motor::Task<void> _askerin_turunu_oynat(const std::shared_ptr<Asker>& asker,
+                                                    const std::string& taraf);
     // A scaled battle wait: nothing in fast mode, for 0 s or less, or once the turn's budget is spent.
     virtual motor::Task<void> _tur_bekle(double sure);
     // The scaled duration of a nominal wait in seconds (x0.12, at least 0.01, capped by the turn's budget).
@@ -777,8 +778,8 @@ public:
     virtual int _hedefe_ham_hasar_hesapla(const Asker* saldiran, const Asker* hedef);
     virtual int _hedefe_hasar_hesapla(const Asker* saldiran, const Asker* hedef);
     // One ordinary hit; the damage dealt (0 when nothing was dealt).
-    virtual motor::Task<int> _askere_duz_hasar_uygula(std::shared_ptr<Asker> saldiran, std::shared_ptr<Asker> hedef,
-                                                      std::string olum_yazisi);
+    virtual motor::Task<int> _askere_duz_hasar_uygula(std::shared_ptr<Asker> saldiran,
+                                                      std::shared_ptr<Asker> hedef, std::string olum_yazisi);
     virtual motor::Task<void> _karsi_saldiri_kontrol_et(std::shared_ptr<Asker> savunan,
                                                         std::shared_ptr<Asker> saldiran, int alinan_hasar);
     virtual std::shared_ptr<Asker> _zirhli_ork_koruyucu_bul(const std::shared_ptr<Asker>& hedef);
@@ -806,61 +807,111 @@ public:
     motor::Rng& _savas_rastgele_kaynagi();
 
     // Side-level hooks of a pass.
-    virtual void _asi_elf_aurasini_uygula();                         // Filled by the rebel elf aura.
-    virtual void _elf_aurasi_tur_baslat(const std::string& taraf);   // Filled by the elf aura.
-    virtual motor::Task<void> _nekromansir_tur_baslat(std::string taraf); // Filled by the necromancer abilities.
+    // Filled by the rebel elf aura.
+    virtual void _asi_elf_aurasini_uygula();
+    // Filled by the elf aura.
+    virtual void _elf_aurasi_tur_baslat(const std::string& taraf);
+    // Filled by the necromancer abilities.
+    virtual motor::Task<void> _nekromansir_tur_baslat(std::string taraf);
     // Per-unit hooks of a pass; a bool answer of true means the unit's action is used up (or, for the two
-    // ticks, that the unit died).
-    virtual motor::Task<bool> _kobra_zehir_hasarini_uygula(const std::shared_ptr<Asker>& asker); // Filled by the map bosses.
-    virtual motor::Task<bool> _kul_yanigi_hasarini_uygula(const std::shared_ptr<Asker>& asker); // Filled by the demon abilities.
-    virtual motor::Task<bool> _dehset_altinda_rastgele_saldir(const std::shared_ptr<Asker>& asker); // Filled by the necromancer abilities.
-    virtual motor::Task<void> _olu_saman_tur_etkisini_uygula(const std::shared_ptr<Asker>& asker); // Filled by the necromancer abilities.
-    virtual motor::Task<void> _ruh_emici_tur_etkisini_uygula(const std::shared_ptr<Asker>& asker); // Filled by the necromancer abilities.
-    virtual motor::Task<void> _dehset_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the necromancer abilities.
-    virtual motor::Task<void> _azap_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the demon abilities.
-    virtual bool _asker_korku_altinda_mi(Asker& asker);      // Filled by the osmanli, orc and raid abilities.
-    virtual bool _asker_hareket_kilitli_mi(Asker& asker);    // Filled by the osmanli, orc and raid abilities.
-    virtual motor::Task<bool> _boss_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the chapter and map bosses.
-    virtual motor::Task<bool> _atli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the orc abilities.
-    virtual motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the orc abilities.
-    virtual motor::Task<bool> _atli_okcu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the osmanli abilities.
-    virtual motor::Task<bool> _tokatci_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the osmanli abilities.
-    virtual motor::Task<bool> _uc_yildiz_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the three-star abilities.
-    virtual motor::Task<void> _uc_yildiz_ozel_tur_bitir(const std::shared_ptr<Asker>& asker); // Filled by the three-star abilities.
-    virtual motor::Task<bool> _yasli_agac_ozel_tur_baslat(const std::shared_ptr<Asker>& asker); // Filled by the elf abilities.
-    virtual motor::Task<void> _kizilkan_kobra_ozel_tur_baslat(const std::shared_ptr<Asker>& kobra); // Filled by the map bosses.
+    // ticks, that the unit died). Only the pass calls them, with its own copy of the record, which outlives
+    // the call: hence the reference.
+    // Filled by the map bosses.
+    virtual motor::Task<bool> _kobra_zehir_hasarini_uygula(const std::shared_ptr<Asker>& asker);
+    // Filled by the demon abilities.
+    virtual motor::Task<bool> _kul_yanigi_hasarini_uygula(const std::shared_ptr<Asker>& asker);
+    // Filled by the necromancer abilities.
+    virtual motor::Task<bool> _dehset_altinda_rastgele_saldir(const std::shared_ptr<Asker>& asker);
+    // Filled by the necromancer abilities.
+    virtual motor::Task<void> _olu_saman_tur_etkisini_uygula(const std::shared_ptr<Asker>& asker);
+    // Filled by the necromancer abilities.
+    virtual motor::Task<void> _ruh_emici_tur_etkisini_uygula(const std::shared_ptr<Asker>& asker);
+    // Filled by the necromancer abilities.
+    virtual motor::Task<void> _dehset_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the demon abilities.
+    virtual motor::Task<void> _azap_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the osmanli, orc and raid abilities.
+    virtual bool _asker_korku_altinda_mi(Asker& asker);
+    // Filled by the osmanli, orc and raid abilities.
+    virtual bool _asker_hareket_kilitli_mi(Asker& asker);
+    // Filled by the chapter and map bosses.
+    virtual motor::Task<bool> _boss_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the orc abilities.
+    virtual motor::Task<bool> _atli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the orc abilities.
+    virtual motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the osmanli abilities.
+    virtual motor::Task<bool> _atli_okcu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the osmanli abilities.
+    virtual motor::Task<bool> _tokatci_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the three-star abilities.
+    virtual motor::Task<bool> _uc_yildiz_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the three-star abilities.
+    virtual motor::Task<void> _uc_yildiz_ozel_tur_bitir(const std::shared_ptr<Asker>& asker);
+    // Filled by the elf abilities.
+    virtual motor::Task<bool> _yasli_agac_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
+    // Filled by the map bosses.
+    virtual motor::Task<void> _kizilkan_kobra_ozel_tur_baslat(const std::shared_ptr<Asker>& kobra);
     // The cobra's target; until the map bosses fill it, the ordinary target.
-    virtual std::shared_ptr<Asker> _harita_boss_hedef_bul(const std::shared_ptr<Asker>& boss); // Filled by the map bosses.
+    // Filled by the map bosses.
+    virtual std::shared_ptr<Asker> _harita_boss_hedef_bul(const std::shared_ptr<Asker>& boss);
     // Turn-level hooks.
-    virtual void _kale_tekrar_kaydet();                                   // Filled by the castle duel's replay.
-    virtual void _test_bot_askerlerini_cikar(const std::string& taraf);   // Filled by the lobby bots.
-    virtual void _test_bot_enerjilerini_arttir();                         // Filled by the lobby bots.
-    virtual void _test_bot_savas_durumlarini_hazirla();                   // Filled by the lobby bots.
-    virtual void _viking_ofke_sayacini_azalt(const std::string& taraf);   // Filled by the raid abilities.
-    virtual motor::Task<void> _fransiz_kaos_tur_baslat(std::string taraf); // Filled by the raid abilities.
-    virtual void _elf_aurasini_aktif_et(int yildiz);                       // Filled by the elf aura.
-    virtual void _elf_aurasi_tur_etkisini_uygula();                        // Filled by the elf aura.
-    virtual void _kale_baskini_dalgasini_cikar();                          // Filled by the castle raids.
-    virtual void _kizilkan_karinca_takviye_kontrol_et();                   // Filled by the map bosses.
+    // Filled by the castle duel's replay.
+    virtual void _kale_tekrar_kaydet();
+    // Filled by the lobby bots.
+    virtual void _test_bot_askerlerini_cikar(const std::string& taraf);
+    // Filled by the lobby bots.
+    virtual void _test_bot_enerjilerini_arttir();
+    // Filled by the lobby bots.
+    virtual void _test_bot_savas_durumlarini_hazirla();
+    // Filled by the raid abilities.
+    virtual void _viking_ofke_sayacini_azalt(const std::string& taraf);
+    // Filled by the raid abilities.
+    virtual motor::Task<void> _fransiz_kaos_tur_baslat(std::string taraf);
+    // Filled by the elf aura.
+    virtual void _elf_aurasini_aktif_et(int yildiz);
+    // Filled by the elf aura.
+    virtual void _elf_aurasi_tur_etkisini_uygula();
+    // Filled by the castle raids.
+    virtual void _kale_baskini_dalgasini_cikar();
+    // Filled by the map bosses.
+    virtual void _kizilkan_karinca_takviye_kontrol_et();
     // Attack and hit hooks.
-    virtual void _elf_kritik_saldiri_hazirla(Asker& saldiran);             // Filled by the elf abilities.
-    virtual void _elf_kritik_saldiri_temizle(Asker& saldiran);             // Filled by the elf abilities.
-    virtual void _elf_kritik_sonucunu_isle(Asker& saldiran);               // Filled by the elf abilities.
-    virtual bool _elf_cift_vurus_aktif_mi(Asker& saldiran);                // Filled by the elf abilities.
-    virtual bool _elf_aurasi_menzilli_hasari_engelledi(const Asker& saldiran, const Asker& hedef); // Filled by the elf aura.
-    virtual bool _uc_yildiz_okcu_cift_ok_aktif_mi(Asker& saldiran);        // Filled by the three-star abilities.
-    virtual void _kizilkan_oldurduyse_okcu_cikar(const std::shared_ptr<Asker>& kizilkan); // Filled by the chapter bosses.
+    // Filled by the elf abilities.
+    virtual void _elf_kritik_saldiri_hazirla(Asker& saldiran);
+    // Filled by the elf abilities.
+    virtual void _elf_kritik_saldiri_temizle(Asker& saldiran);
+    // Filled by the elf abilities.
+    virtual void _elf_kritik_sonucunu_isle(Asker& saldiran);
+    // Filled by the elf abilities.
+    virtual bool _elf_cift_vurus_aktif_mi(Asker& saldiran);
+    // Filled by the elf aura.
+    virtual bool _elf_aurasi_menzilli_hasari_engelledi(const Asker& saldiran, const Asker& hedef);
+    // Filled by the three-star abilities.
+    virtual bool _uc_yildiz_okcu_cift_ok_aktif_mi(Asker& saldiran);
+    // Filled by the chapter bosses.
+    virtual void _kizilkan_oldurduyse_okcu_cikar(const std::shared_ptr<Asker>& kizilkan);
     // The red-blood akinci's two-lane finder; until the chapter bosses fill it, the ordinary lane target.
-    virtual std::shared_ptr<Asker> _kizilkan_akinci_hedef_bul(const std::shared_ptr<Asker>& asker); // Filled by the chapter bosses.
-    virtual motor::Task<void> _kizilkan_akinci_cift_slot_saldiri_yap(std::shared_ptr<Asker> saldiran); // Filled by the chapter bosses.
-    virtual motor::Task<bool> _kizilkan_goril_uc_slot_saldirisi_yap(std::shared_ptr<Asker> goril); // Filled by the map bosses.
-    virtual void _iblis_hasar_can_emmesini_uygula(Asker& saldiran, int net_hasar);  // Filled by the demon abilities.
-    virtual void _kul_aticisi_yanigi_uygula(Asker& saldiran, Asker& hedef);         // Filled by the demon abilities.
-    virtual void _kan_pencesi_oldurduyse_can_yenile(Asker& saldiran, Asker& hedef); // Filled by the demon abilities.
-    virtual void _kizilkan_aslan_av_oldurduyse_can_yenile(Asker& aslan, Asker& hedef); // Filled by the map bosses.
-    virtual void _kizilkan_domuz_hasar_kaydi_yap(Asker& hedef, int miktar);         // Filled by the map bosses.
-    virtual motor::Task<void> _kizilkan_karinca_olum_aktarimini_yap(std::shared_ptr<Asker> olen_karinca); // Filled by the map bosses.
-    virtual void _viking_savasci_oldurduyse_ofke_yay(Asker& saldiran);              // Filled by the raid abilities.
+    // Filled by the chapter bosses.
+    virtual std::shared_ptr<Asker> _kizilkan_akinci_hedef_bul(const std::shared_ptr<Asker>& asker);
+    // Filled by the chapter bosses.
+    virtual motor::Task<void> _kizilkan_akinci_cift_slot_saldiri_yap(std::shared_ptr<Asker> saldiran);
+    // Filled by the map bosses.
+    virtual motor::Task<bool> _kizilkan_goril_uc_slot_saldirisi_yap(std::shared_ptr<Asker> goril);
+    // Filled by the demon abilities.
+    virtual void _iblis_hasar_can_emmesini_uygula(Asker& saldiran, int net_hasar);
+    // Filled by the demon abilities.
+    virtual void _kul_aticisi_yanigi_uygula(Asker& saldiran, Asker& hedef);
+    // Filled by the demon abilities.
+    virtual void _kan_pencesi_oldurduyse_can_yenile(Asker& saldiran, Asker& hedef);
+    // Filled by the map bosses.
+    virtual void _kizilkan_aslan_av_oldurduyse_can_yenile(Asker& aslan, Asker& hedef);
+    // Filled by the map bosses.
+    virtual void _kizilkan_domuz_hasar_kaydi_yap(Asker& hedef, int miktar);
+    // Filled by the map bosses.
+    virtual motor::Task<void> _kizilkan_karinca_olum_aktarimini_yap(std::shared_ptr<Asker> olen_karinca);
+    // Filled by the raid abilities.
+    virtual void _viking_savasci_oldurduyse_ofke_yay(Asker& saldiran);
 
 protected:
     // Per frame: the turn button's reminder pulse and the castle duel's idle take-over by a bot.

@@ -100,7 +100,8 @@ motor::Task<void> Zarvenik::_saldiri_yap(std::shared_ptr<Asker> saldiran, std::s
             co_return;
     }
     if (_uc_yildiz_okcu_cift_ok_aktif_mi(*saldiran)) {
-        toplam += co_await _askere_duz_hasar_uygula(saldiran, hedef, "3★ Osmanlı Okçu ikinci okla asker öldürdü:");
+        toplam +=
+            co_await _askere_duz_hasar_uygula(saldiran, hedef, "3★ Osmanlı Okçu ikinci okla asker öldürdü:");
         if (!askerler_icinde_mi(hedef.get())) {
             _yurumeye_don_baslat(saldiran);
             co_return;
@@ -112,8 +113,8 @@ motor::Task<void> Zarvenik::_saldiri_yap(std::shared_ptr<Asker> saldiran, std::s
     _yurumeye_don_baslat(saldiran);
 }
 
-motor::Task<int> Zarvenik::_askere_duz_hasar_uygula(std::shared_ptr<Asker> saldiran, std::shared_ptr<Asker> hedef,
-                                                   std::string olum_yazisi)
+motor::Task<int> Zarvenik::_askere_duz_hasar_uygula(std::shared_ptr<Asker> saldiran,
+                                                    std::shared_ptr<Asker> hedef, std::string olum_yazisi)
 {
     if (!saldiran || !hedef || hedef->oluyor)
         co_return 0;
@@ -170,8 +171,8 @@ motor::Task<int> Zarvenik::_askere_duz_hasar_uygula(std::shared_ptr<Asker> saldi
     co_return hasar;
 }
 
-motor::Task<void> Zarvenik::_karsi_saldiri_kontrol_et(std::shared_ptr<Asker> savunan, std::shared_ptr<Asker> saldiran,
-                                                     int /*alinan_hasar*/)
+motor::Task<void> Zarvenik::_karsi_saldiri_kontrol_et(std::shared_ptr<Asker> savunan,
+                                                      std::shared_ptr<Asker> saldiran, int /*alinan_hasar*/)
 {
     if (!savunan || !saldiran || savunan->oluyor)
         co_return;
@@ -196,7 +197,8 @@ motor::Task<void> Zarvenik::_karsi_saldiri_kontrol_et(std::shared_ptr<Asker> sav
 }
 
 motor::Task<void> Zarvenik::_zirhli_ork_emme_karsi_saldirisi_yap(std::shared_ptr<Asker> koruyucu,
-                                                                 std::shared_ptr<Asker> saldiran, int emilen_hasar)
+                                                                 std::shared_ptr<Asker> saldiran,
+                                                                 int emilen_hasar)
 {
     if (!koruyucu || !saldiran || koruyucu->oluyor || saldiran->oluyor)
         co_return;

@@ -1,5 +1,5 @@
-// The turn loop: one whole turn of both sides as one coroutine, the queue of pressed turns, the player's spawn
-// phase, the enemy wave step and one side's pass over its units.
+// The turn loop: one whole turn of both sides as one coroutine, the queue of pressed turns, the player's
+// spawn phase, the enemy wave step and one side's pass over its units.
 #include "motor/clock.hpp"
 #include "motor/console.hpp"
 #include "motor/format.hpp"
@@ -39,7 +39,8 @@ motor::Task<void> Zarvenik::tur_bitir()
         } else if (bekleyen_pve_tur_sayisi < MAX_BEKLEYEN_PVE_TURU) {
             ++bekleyen_pve_tur_sayisi;
         } else {
-            motor::console_line(motor::format("PvE tur kuyruğu dolu. Bekleyen tur: %d", {bekleyen_pve_tur_sayisi}));
+            motor::console_line(
+                motor::format("PvE tur kuyruğu dolu. Bekleyen tur: %d", {bekleyen_pve_tur_sayisi}));
         }
         _tur_kuyrugu_gorunumunu_guncelle();
         co_return;
@@ -235,7 +236,8 @@ motor::Task<void> Zarvenik::_mevcut_askerleri_yurut(std::string taraf)
     }
 }
 
-motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& asker, const std::string& taraf)
+motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& asker,
+                                                  const std::string& taraf)
 {
     Asker& a = *asker;
     // After every awaited step: the battle may be over, or the unit dead or dying. Its last known place in

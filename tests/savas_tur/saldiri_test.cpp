@@ -102,9 +102,9 @@ TEST(Saldiri, AnArmouredOrcAheadTakesTheHitAndStrikesBackWhenNextToTheAttacker)
     // The soldier at cell 5 (armour 5) is struck for 30 by an enemy on cell 7: the orc takes 25, computed
     // against the soldier's armour, not its own 25.
     const std::vector<Durum> durumlar = {
-        {6, 1, 40 - 4, "P>Z:25/5 Z>P:4/0"},  // next to the attacker: its counter-attack value
+        {6, 1, 40 - 4, "P>Z:25/5 Z>P:4/0"},   // next to the attacker: its counter-attack value
         {6, 3, 40 - 13, "P>Z:25/5 Z>P:13/0"}, // three stars: half of what it absorbed, rounded up
-        {4, 1, 40, ""},                      // behind the soldier: no guard, the soldier is hit
+        {4, 1, 40, ""},                       // behind the soldier: no guard, the soldier is hit
     };
     for (const Durum& d : durumlar) {
         RaporluSahne s;

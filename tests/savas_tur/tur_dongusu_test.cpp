@@ -57,8 +57,9 @@ TEST(TurDongusu, OneTurnCallsEveryHookInItsPlace)
     ekle(beklenen, adimlar("K"));
     // The enemy unit takes its ticks in the player's half, then the side filter drops it.
     ekle(beklenen, {"_kobra_zehir_hasarini_uygula:P", "_kul_yanigi_hasarini_uygula:P"});
-    ekle(beklenen, {"asker_cikar:ork_milisi@2*1", "slot_gorunumu", "viking_ofke:portal", "fransiz_kaos:portal",
-                    "asi_elf_aurasi", "elf_aurasi_tur_baslat:portal", "nekromansir:portal"});
+    ekle(beklenen,
+         {"asker_cikar:ork_milisi@2*1", "slot_gorunumu", "viking_ofke:portal", "fransiz_kaos:portal",
+          "asi_elf_aurasi", "elf_aurasi_tur_baslat:portal", "nekromansir:portal"});
     // The unit spawned in the spawn phase stands in askerler now; it ticks but does not act for the enemy.
     ekle(beklenen, {"_kobra_zehir_hasarini_uygula:K", "_kul_yanigi_hasarini_uygula:K"});
     ekle(beklenen, adimlar("P"));
@@ -264,7 +265,8 @@ TEST(TurDongusu, PressesDuringATurnQueueUpToTwentyAndRunOneAfterAnotherFromDefer
     EXPECT_EQ(s->baslayan, 21);
     EXPECT_EQ(s->en_fazla_calisan, 1);
     ASSERT_EQ(s->sonraki_ertelenmis.size(), 20u);
-    EXPECT_TRUE(std::all_of(s->sonraki_ertelenmis.begin(), s->sonraki_ertelenmis.end(), [](bool b) { return b; }));
+    EXPECT_TRUE(
+        std::all_of(s->sonraki_ertelenmis.begin(), s->sonraki_ertelenmis.end(), [](bool b) { return b; }));
     EXPECT_FALSE(s->tur_isleniyor);
     EXPECT_EQ(s->tur_butonu->text(), "TURU BİTİR");
     EXPECT_EQ(s->askerler[0]->konum, 13); // twelve walks, then the portal was struck
@@ -494,7 +496,7 @@ TEST(TurDongusu, AShownDuelLeftIdleFor120SecondsIsFinishedByABotThatKeepsThePlay
         void _test_bot_savas_durumlarini_hazirla() override
         {
             test_bot_savas_durumlari = motor::Dictionary{{"sol_bot", motor::Dictionary{{"enerji", 5}}},
-                                                          {"sag_bot", motor::Dictionary{{"enerji", 0}}}};
+                                                         {"sag_bot", motor::Dictionary{{"enerji", 0}}}};
         }
     };
     motor::SceneTree agac;

@@ -15,7 +15,8 @@ using oyun::Asker;
 
 // A unit placed by hand (not through the spawn), tagged by its icon for the logs.
 inline std::shared_ptr<Asker> birim(const std::string& etiket, const std::string& taraf, int slot, int konum,
-                                    int can = 20, int hasar = 4, int zirh = 0, int menzil = 1, int hareket = 1)
+                                    int can = 20, int hasar = 4, int zirh = 0, int menzil = 1,
+                                    int hareket = 1)
 {
     auto a = std::make_shared<Asker>();
     a->ikon = etiket;
@@ -37,12 +38,16 @@ class KayitciSahne : public oyun::Zarvenik
 {
 public:
     std::vector<std::string> kayit;
-    std::map<std::string, int> yildizlar;   // player's stars by type (1 when not listed)
-    std::map<std::string, int> maliyetler;  // energy costs by type (1 when not listed)
-    std::map<std::string, std::string> kirilan_kancalar; // hook name to the unit tag for which it answers true
+    std::map<std::string, int> yildizlar;  // player's stars by type (1 when not listed)
+    std::map<std::string, int> maliyetler; // energy costs by type (1 when not listed)
+    std::map<std::string, std::string>
+        kirilan_kancalar; // hook name to the unit tag for which it answers true
 
     void yaz(const std::string& olay) { kayit.push_back(olay); }
-    void yaz(const std::string& kanca, const std::shared_ptr<Asker>& a) { yaz(kanca + ":" + (a ? a->ikon : "-")); }
+    void yaz(const std::string& kanca, const std::shared_ptr<Asker>& a)
+    {
+        yaz(kanca + ":" + (a ? a->ikon : "-"));
+    }
     bool kirilsin_mi(const std::string& kanca, const std::shared_ptr<Asker>& a) const
     {
         auto it = kirilan_kancalar.find(kanca);
@@ -78,13 +83,13 @@ public:
     }
 
 #define KAYITCI_BOOL(AD)                                                                                     \
-    motor::Task<bool> AD(const std::shared_ptr<Asker>& a) override                                                  \
+    motor::Task<bool> AD(const std::shared_ptr<Asker>& a) override                                           \
     {                                                                                                        \
         yaz(#AD, a);                                                                                         \
         co_return kirilsin_mi(#AD, a);                                                                       \
     }
 #define KAYITCI_BOS(AD)                                                                                      \
-    motor::Task<void> AD(const std::shared_ptr<Asker>& a) override                                                  \
+    motor::Task<void> AD(const std::shared_ptr<Asker>& a) override                                           \
     {                                                                                                        \
         yaz(#AD, a);                                                                                         \
         co_return;                                                                                           \
@@ -128,18 +133,39 @@ public:
         Zarvenik::_zirhli_ork_tur_sonu_iyilesme_kontrol_et(a);
     }
 
-    void _kale_tekrar_kaydet() override { yaz("kale_tekrar_kaydet"); }
-    void _test_bot_askerlerini_cikar(const std::string& taraf) override { yaz("test_bot_askerleri:" + taraf); }
-    void _test_bot_enerjilerini_arttir() override { yaz("test_bot_enerjileri"); }
-    void _viking_ofke_sayacini_azalt(const std::string& taraf) override { yaz("viking_ofke:" + taraf); }
+    void _kale_tekrar_kaydet() override
+    {
+        yaz("kale_tekrar_kaydet");
+    }
+    void _test_bot_askerlerini_cikar(const std::string& taraf) override
+    {
+        yaz("test_bot_askerleri:" + taraf);
+    }
+    void _test_bot_enerjilerini_arttir() override
+    {
+        yaz("test_bot_enerjileri");
+    }
+    void _viking_ofke_sayacini_azalt(const std::string& taraf) override
+    {
+        yaz("viking_ofke:" + taraf);
+    }
     motor::Task<void> _fransiz_kaos_tur_baslat(std::string taraf) override
     {
         yaz("fransiz_kaos:" + taraf);
         co_return;
     }
-    void _elf_aurasini_aktif_et(int yildiz) override { yaz("elf_aurasini_aktif_et:" + std::to_string(yildiz)); }
-    void _elf_aurasi_tur_etkisini_uygula() override { yaz("elf_aurasi_tur_etkisi"); }
-    void _slot_gorunumunu_guncelle() override { yaz("slot_gorunumu"); }
+    void _elf_aurasini_aktif_et(int yildiz) override
+    {
+        yaz("elf_aurasini_aktif_et:" + std::to_string(yildiz));
+    }
+    void _elf_aurasi_tur_etkisini_uygula() override
+    {
+        yaz("elf_aurasi_tur_etkisi");
+    }
+    void _slot_gorunumunu_guncelle() override
+    {
+        yaz("slot_gorunumu");
+    }
     void _asker_cikar(const std::string& t, int slot, const std::string& taraf, int yildiz, int ozel) override
     {
         yaz("asker_cikar:" + t + "@" + std::to_string(slot) + "*" + std::to_string(yildiz));
