@@ -67,6 +67,7 @@ void ProfilKaydi::_kayit_hatasi_goster()
     motor::console_error("Oyuncu kaydı hatası: \"" + oyun.yerel_oyuncu_kayit_yolu + "\"");
     auto* kutu = oyun.add<motor::AcceptDialog>("KAYIT_HATASI_DIYALOGU");
     kutu->set_text(Zarvenik::Dil::cevir(std::string(KAYIT_HATASI_METNI)));
+    kutu->set_ok_text(Zarvenik::Dil::cevir("Tamam"));
     kutu->confirmed.connect(kutu, [kutu] { kutu->queue_free(); });
     kutu->popup_centered();
 }

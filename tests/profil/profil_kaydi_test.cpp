@@ -1,6 +1,7 @@
 // The profile store on a battle scene: load with recovery, safe saves, the error dialog and a bound world.
 #include "sistem/ProfilKaydi.hpp"
 
+#include "DilDestegi.hpp"
 #include "motor/clock.hpp"
 #include "motor/console.hpp"
 #include "motor/dialogs.hpp"
@@ -9,6 +10,7 @@
 #include "motor/paths.hpp"
 #include "motor/test_temp_dir.hpp"
 #include "sistem/ProfilAlanlari.hpp"
+#include "yerellestirme/DilArayuzu.hpp"
 #include "zarvenik.hpp"
 
 #include <gtest/gtest.h>
@@ -262,6 +264,22 @@ TEST_F(ProfilKaydiTest, BozukProfilYedeksizDiyalogBirKezDosyaDokunulmaz)
         EXPECT_FALSE(s->_yerel_oyuncu_profilini_kaydet());
         EXPECT_EQ(s->diyaloglar().size(), 1u);
     }
+}
+
+TEST_F(ProfilKaydiTest, HataKutusuEtkinDildeGosterilir)
+{
+    motor::SceneTree agac;
+    agac.add_root_child(std::make_unique<oyun::DilDestegi>());
+    ASSERT_EQ(oyun::Dil::dil_sec("English"), "English");
+    yaz(p, BOZUK);
+    auto s = sahne();
+    s->_yerel_oyuncu_profilini_yukle();
+    ASSERT_EQ(s->diyaloglar().size(), 1u);
+    EXPECT_EQ(s->diyaloglar()[0]->text(),
+              "The player save could not be read or written. The existing save is "
+              "kept. Please check the storage space and file access without "
+              "closing the game.");
+    EXPECT_EQ(s->diyaloglar()[0]->ok_text(), "OK");
 }
 
 TEST_F(ProfilKaydiTest, OkunamayanProfilDiyalogsuzVarsayilanlarla)
