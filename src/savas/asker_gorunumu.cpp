@@ -5,6 +5,7 @@
 #include "yerellestirme/DilArayuzu.hpp"
 #include "zarvenik.hpp"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -173,6 +174,18 @@ void rozeti_yerlestir(motor::AnimatedSprite2D& resim, motor::Rect2 alan, double 
     if (resim.current_frame() || resim.scale().x == 0.0 || resim.scale().y == 0.0 || zum <= 0.0) {
         rozet->hide();
         return;
+    }
+    // A tinted picture (the chapter bosses' red) tints its children too; the badge undoes the tint, keeps its
+    // side's colour and wears the tint on its border instead.
+    const motor::Color renk = resim.modulate();
+    auto ters = [](float c) { return c > 0.01f ? 1.0f / c : 1.0f; };
+    rozet->set_modulate({ters(renk.r), ters(renk.g), ters(renk.b), 1.0f});
+    if (!(renk == motor::Color())) {
+        const float en_buyuk = std::max({renk.r, renk.g, renk.b, 0.01f});
+        motor::StyleBox stil = rozet->style();
+        stil.border_color = {renk.r / en_buyuk, renk.g / en_buyuk, renk.b / en_buyuk, 1.0f};
+        stil.border_width = motor::Sides::all(3.0);
+        rozet->set_style(stil);
     }
     rozet->set_scale({zum / resim.scale().x, zum / resim.scale().y});
     rozet->set_position(resim.to_local(alan.position));
@@ -361,6 +374,9 @@ void Zarvenik::_asker_yazisini_guncelle(Asker& asker)
                 std::unique_ptr<motor::Label> yeni = yazi_etiketi(s.ad, 13, STAT_YAZISI_BOYUTU, 1);
                 yeni->set_horizontal_alignment(motor::HorizontalAlignment::Left);
                 yeni->set_outline(2, {0.0f, 0.0f, 0.0f, 0.85f});
+                // Health and armour stand side by side 42 apart: a long number shrinks before it meets the
+                // next one.
+                yeni->set_fit_to_width(true, 8, s.konum.x == 0.0 && s.konum.y > 0.0 ? 41.0 : 0.0);
                 yazi = Dil::kontrol_ekle(kutu, std::move(yeni));
             }
             if (!yazi)

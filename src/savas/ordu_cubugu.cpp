@@ -180,6 +180,10 @@ void Zarvenik::_asker_yerlestirme_menusunu_ac(motor::Button* buton)
 
     auto baslik = std::make_unique<motor::Label>("YERLESTIRME_BASLIGI", _asker_adi_al(tur));
     baslik->set_font_size(20);
+    // The list runs left to right whatever the language; only the texts follow its direction.
+    const motor::HorizontalAlignment hiza =
+        Dil::sagdan_sola_mi() ? motor::HorizontalAlignment::Right : motor::HorizontalAlignment::Left;
+    baslik->set_horizontal_alignment(hiza);
     liste->add_child(std::move(baslik));
 
     for (int slot = 1; slot <= aktif_savas_slot_sayisi; ++slot) {
@@ -208,6 +212,7 @@ void Zarvenik::_asker_yerlestirme_menusunu_ac(motor::Button* buton)
     auto ipucu =
         std::make_unique<motor::Label>("YERLESTIRME_IPUCU", Dil::cevir("Asker, Turu Bitir'e basınca çıkar."));
     ipucu->set_font_size(16);
+    ipucu->set_horizontal_alignment(hiza);
     liste->add_child(std::move(ipucu));
 
     motor::VBoxContainer* liste_ham = liste.get();
