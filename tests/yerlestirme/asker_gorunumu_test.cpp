@@ -5,6 +5,8 @@
 #include "motor/window.hpp"
 #include "yerlestirme_sahnesi.hpp"
 
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,7 @@ struct Birlik
     motor::Vec2 yildiz_ofseti; // unused for a unit without art
     int yildiz_katmani;        // 0: no star label at all
     const char* yildizlar;
+    int resim_katmani; // the animal bosses and the monkey are raised to 25 by their animation
 };
 
 int dugum_sayisi(const motor::Node* n)
@@ -37,12 +40,12 @@ int dugum_sayisi(const motor::Node* n)
 TEST_F(SahneTesti, UnitsStandAtTheirCellPositionsOnTwoAndFourLanes)
 {
     const std::vector<Birlik> tablo = {
-        {2, "azap", "portal", 1, 2, {38, 88}, {24, -8}, 20, "★★"},
-        {2, "okcu_elf", "kale", 2, 3, {38, 82}, {24, 28}, 50, "★★★"},
-        {2, "kucuk_maymun", "portal", 2, 1, {40, 82}, {}, 0, ""},
-        {4, "kizilkan_tokatci", "portal", 4, 1, {35, 85}, {25, -10}, 50, "★"},
-        {4, "zirhli_ork", "kale", 3, 1, {35, 82}, {24, -8}, 20, "★"},
-        {4, "viking_savasci", "portal", 3, 1, {20, 40}, {}, 0, ""},
+        {2, "azap", "portal", 1, 2, {38, 88}, {24, -8}, 20, "★★", 10},
+        {2, "okcu_elf", "kale", 2, 3, {38, 82}, {24, 28}, 50, "★★★", 10},
+        {2, "kucuk_maymun", "portal", 2, 1, {40, 82}, {}, 0, "", 25},
+        {4, "kizilkan_tokatci", "portal", 4, 1, {35, 85}, {25, -10}, 50, "★", 10},
+        {4, "zirhli_ork", "kale", 3, 1, {35, 82}, {24, -8}, 20, "★", 10},
+        {4, "viking_savasci", "portal", 3, 1, {20, 40}, {}, 0, "", 10},
     };
     for (const Birlik& b : tablo) {
         SCOPED_TRACE(b.tur);
@@ -59,7 +62,7 @@ TEST_F(SahneTesti, UnitsStandAtTheirCellPositionsOnTwoAndFourLanes)
         motor::CanvasItem* resim = asker.label.get();
         ASSERT_NE(resim, nullptr);
         EXPECT_EQ(resim->global_position(), hucre_konumu + b.resim_ofseti);
-        EXPECT_EQ(resim->z_index(), 10);
+        EXPECT_EQ(resim->z_index(), b.resim_katmani);
 
         if (std::string(b.tur) == "viking_savasci") {
             // Drawn as its icon, with no companions.
@@ -97,9 +100,14 @@ TEST_F(SahneTesti, UnitsStandAtTheirCellPositionsOnTwoAndFourLanes)
         EXPECT_EQ(motor::find_control(kutu, "STAT_Z")->position(), motor::Vec2(42, 123));
         EXPECT_EQ(c->effective_z_index(), 41);
 
-        // No picture was loaded, so the badge stands inside the cell in its side's colour.
+        // The sprite shows a picture (the art, or the animation's drawn stand-in), so the badge is hidden;
+        // a sprite left with no picture at all shows the badge inside the cell in its side's colour.
+        auto* sprite = dynamic_cast<motor::AnimatedSprite2D*>(resim);
         auto* rozet = motor::find_control_as<motor::Panel>(resim, "YEDEK_ROZET");
         ASSERT_NE(rozet, nullptr);
+        EXPECT_EQ(rozet->is_visible(), sprite->current_frame() == nullptr);
+        sprite->set_sprite_frames(nullptr);
+        sahne->_askeri_yerine_koy(asker);
         EXPECT_TRUE(rozet->is_visible());
         const motor::Rect2 hucre_alani = hucre(b.slot, asker.konum)->global_rect();
         const motor::Rect2 rozet_alani = rozet->global_rect();
@@ -176,7 +184,7 @@ class Goruntu : public SahneTesti, public ::testing::WithParamInterface<const ch
 {
 };
 
-TEST_P(Goruntu, BattleOnTwoLanesIsDrawnWithItsBadges)
+TEST_P(Goruntu, BattleOnTwoLanesIsDrawnWithItsUnits)
 {
     oyun::Dil::dil_sec(GetParam());
     sahne->_slot_gorunumunu_guncelle();
@@ -192,6 +200,10 @@ TEST_P(Goruntu, BattleOnTwoLanesIsDrawnWithItsBadges)
     sahne->_slot_gorunumunu_guncelle();
     sahne->_enerji_gorunumunu_guncelle();
     ASSERT_TRUE(motor::press_button(ordu_butonu(1)));
+    // One unit left without any picture shows the stand-in badge.
+    const oyun::Asker* rozetli = sahne->askerler[1].get();
+    motor::cast_to<motor::AnimatedSprite2D>(rozetli->label.get())->set_sprite_frames(nullptr);
+    sahne->_askeri_yerine_koy(*sahne->askerler[1]);
 
     motor::AppOptions secenek;
     secenek.headless = true;
@@ -206,12 +218,23 @@ TEST_P(Goruntu, BattleOnTwoLanesIsDrawnWithItsBadges)
     ASSERT_TRUE(okunan) << okunan.error;
     const motor::Image& resim = *okunan.image;
     ASSERT_EQ(resim.width, 1600);
-    // Inside the player's militia badge blue leads, inside the enemy azap's red.
-    auto renk = [&](motor::Vec2 p) { return resim.pixel(static_cast<int>(p.x), static_cast<int>(p.y)); };
-    const motor::Vec2 sol = hucre(1, 1)->global_position() + motor::Vec2(12, 40);
-    const motor::Vec2 sag = hucre(1, 13)->global_position() + motor::Vec2(12, 40);
-    EXPECT_GT(renk(sol)[2], renk(sol)[0]);
-    EXPECT_GT(renk(sag)[0], renk(sag)[2]);
+    auto renk = [&](motor::Vec2 p) {
+        const std::uint8_t* px = resim.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        return std::array<int, 3>{px[0], px[1], px[2]};
+    };
+    // Every sprite unit is drawn where it stands: its picture's centre differs from the same point of an
+    // empty cell.
+    for (const auto& asker : sahne->askerler) {
+        if (!motor::cast_to<motor::AnimatedSprite2D>(asker->label.get()) || asker.get() == rozetli)
+            continue;
+        const motor::Vec2 merkez = sahne->_asker_ekran_merkezi_al(asker.get());
+        const motor::Vec2 bos =
+            hucre(1, 6)->global_position() + (merkez - hucre(asker->slot, asker->konum)->global_position());
+        EXPECT_NE(renk(merkez), renk(bos)) << asker->tur;
+    }
+    // Inside the badge of the archer left without a picture, blue (the player's side) leads.
+    const motor::Vec2 rozet = hucre(2, 3)->global_position() + motor::Vec2(12, 40);
+    EXPECT_GT(renk(rozet)[2], renk(rozet)[0] + 40);
 
     if (const char* dizin = std::getenv("ZARVENIK_GORUNTU_DIZINI"))
         std::filesystem::copy_file(yol, std::filesystem::path(dizin) / yol.filename(),
