@@ -703,6 +703,18 @@ public:
     virtual void _mesajlasma_ekrani_ac(const std::string& kanal = {});
     virtual void _yerel_mesaj_gonder(motor::LineEdit* mesaj_girdisi);
 
+    // ==== Entry flow and headquarters hub: what only the online scene has ====
+    // Whether this scene records tutorials with _egitim_tamamla (the online scene does).
+    virtual bool _egitim_tamamla_var_mi() const { return false; }
+    // Filled by the online play: records a tutorial as seen, without the caller waiting for the answer.
+    virtual void _egitim_tamamla(const std::string& egitim);
+    // Whether this scene has the online player list and arena ranking, the hub's online row.
+    virtual bool _oyunculari_ac_var_mi() const { return false; }
+    // Filled by the online play.
+    virtual void _oyunculari_ac();
+    // Filled by the online play.
+    virtual void _arena_siralamasini_ac();
+
     // ==== Forwarders: unit encyclopedia, army development ====
     virtual void _birlik_ansiklopedisi_ac(const std::string& kategori = "osmanli");
     virtual std::string _birlik_ansiklopedisi_liste_yazisi_al(const std::string& asker_turu,

@@ -47,9 +47,10 @@ const Kayit SES_ADIMLARI = {"_savas_muzigini_hazirla", "_bekleme_muzigini_hazirl
 // Profile and language, then the world sync.
 const Kayit PROFIL_ADIMLARI = {"_yerel_oyuncu_profilini_yukle", "_savas_dilini_yenile",
                                "_kale_canlarini_guncelle", "_deneme_dunyasini_esitle"};
-// The login screen (its layer syncs the world again), then the splash.
-const Kayit GIRIS_VE_KAPAK = {"_oyuncu_giris_ekrani_olustur", "_deneme_dunyasini_esitle",
-                              "_intro_kapagini_goster", "_bekleme_muzigini_durdur"};
+// The login screen (it stops the battle music, which asks for the waiting music, and its layer syncs the
+// world again), then the splash.
+const Kayit GIRIS_VE_KAPAK = {"_oyuncu_giris_ekrani_olustur", "_bekleme_muzigini_baslat",
+                              "_deneme_dunyasini_esitle", "_intro_kapagini_goster", "_bekleme_muzigini_durdur"};
 
 TEST(Baslangic, TheMainSceneRunsEveryStepInOrderAndBuildsItsNodes)
 {
@@ -135,8 +136,8 @@ TEST(Baslangic, SkippingTheIntroStartsTheWaitingMusicAtOnceAndActsOnce)
     EXPECT_EQ(sahne->kayit(), birlestir({SES_ADIMLARI,
                                          ARAYUZ_ADIMLARI,
                                          PROFIL_ADIMLARI,
-                                         {"_oyuncu_giris_ekrani_olustur", "_deneme_dunyasini_esitle",
-                                          "_bekleme_muzigini_baslat"}}));
+                                         {"_oyuncu_giris_ekrani_olustur", "_bekleme_muzigini_baslat",
+                                          "_deneme_dunyasini_esitle", "_bekleme_muzigini_baslat"}}));
     EXPECT_FALSE(sahne->intro_aktif);
     EXPECT_FALSE(sahne->intro_katmani);
     EXPECT_FALSE(agac.has_meta("introyu_atla"));

@@ -158,9 +158,10 @@ TEST(Intro, EndingTheIntroDuringTheSplashRemovesItAtOnceAndTheVideoNeverStarts)
     EXPECT_EQ(sayisi(sahne->kayit(), "_intro_ekranini_goster"), 1);
     EXPECT_EQ(katman(sahne, "INTRO_KATMANI"), nullptr);
     EXPECT_EQ(katman(sahne, "INTRO_KAPAK_KATMANI"), nullptr);
-    // A later call (the login screen's button) only asks for the waiting music again.
+    // A later call (the login screen's button) only asks for the waiting music again (the login screen
+    // asked once itself when it was built).
     sahne->_introyu_bitir();
-    EXPECT_EQ(sayisi(sahne->kayit(), "_bekleme_muzigini_baslat"), 2);
+    EXPECT_EQ(sayisi(sahne->kayit(), "_bekleme_muzigini_baslat"), 3);
 }
 
 TEST(Intro, AFreedSceneIgnoresItsSplashTimerAndItsDeferredEnd)

@@ -1,0 +1,101 @@
+// Pictures of the login card and the hub as the program draws them, in Turkish and Arabic. They go to the
+// folder named by ZARVENIK_MENU_GORUNTULERI when it is set (to be looked at), else to a temporary folder.
+#include "menu_ortami.hpp"
+#include "motor/image_io.hpp"
+#include "motor/window.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace menu_test {
+namespace {
+
+struct Renk
+{
+    int r, g, b;
+};
+
+Renk piksel(const motor::Image& resim, int x, int y)
+{
+    const std::uint8_t* p = resim.pixel(x, y);
+    return {p[0], p[1], p[2]};
+}
+
+int parlaklik(Renk c)
+{
+    return c.r + c.g + c.b;
+}
+
+class Goruntu : public MenuTesti
+{
+protected:
+    // The folder asked for, or empty.
+    static std::string istenen_klasor()
+    {
+        const char* d = std::getenv("ZARVENIK_MENU_GORUNTULERI");
+        return d ? d : "";
+    }
+    std::string klasor()
+    {
+        const std::string d = istenen_klasor();
+        if (d.empty())
+            return dizin_.path().string();
+        std::filesystem::create_directories(d);
+        return d;
+    }
+};
+
+TEST_F(Goruntu, LoginCardAndHubAreDrawnInTurkishAndArabic)
+{
+    motor::AppOptions secenek;
+    secenek.headless = true;
+    // Before the screens are built: the fitting of translated texts measures with the app's text engine.
+    motor::App uygulama(agac_, secenek);
+    ASSERT_TRUE(uygulama.ok());
+    KayitciSahne* sahne = baslat();
+    sahne->en_yuksek_tamamlanan_bolum = 12;
+    sahne->ortak_asker_parcasi = 140;
+    sahne->ortak_komutan_parcasi = 9;
+    sahne->giris_odulu_gun_sayisi = 4;
+
+    for (const char* dil : {"Türkçe", "العربية"}) {
+        oyun::Dil::dil_sec(dil);
+        const std::string ek = std::string(dil) == "Türkçe" ? "tr" : "ar";
+
+        sahne->aktif_oyuncu_irki = "";
+        sahne->_oyuncu_giris_ekrani_olustur();
+        const std::string giris = klasor() + "/giris_" + ek + ".png";
+        ASSERT_TRUE(uygulama.run_headless(2, giris));
+        motor::ImageResult g = motor::load_png(giris);
+        ASSERT_TRUE(g) << g.error;
+        // The gold title stands out of the dark card; the strip runs along the top edge.
+        Renk strip = piksel(*g.image, 800, 2);
+        EXPECT_GT(strip.r, strip.g + 40);
+        EXPECT_LT(parlaklik(piksel(*g.image, 100, 450)), 60);
+
+        // The race choice and the how-to-play page, to be looked at.
+        sahne->_irk_secim_ekrani_olustur();
+        ASSERT_TRUE(uygulama.run_headless(2, klasor() + "/irk_secimi_" + ek + ".png"));
+        sahne->_nasil_oynanir_ekrani_ac(true);
+        ASSERT_TRUE(uygulama.run_headless(2, klasor() + "/nasil_oynanir_" + ek + ".png"));
+
+        // Drawing a frame takes a while in software: every race only when the pictures are to be looked at.
+        std::vector<std::string> irklar = {ek == "tr" ? "ork" : "elf"};
+        if (!istenen_klasor().empty())
+            irklar = {"ork", "elf", "nekromans", "iblis"};
+        for (const std::string& irk : irklar) {
+            sahne->aktif_oyuncu_irki = irk;
+            sahne->_bolum_secim_ekrani_olustur();
+            // Past the fade-in.
+            const std::string karargah = klasor() + "/karargah_" + irk + "_" + ek + ".png";
+            ASSERT_TRUE(uygulama.run_headless(24, karargah));
+            motor::ImageResult k = motor::load_png(karargah);
+            ASSERT_TRUE(k) << k.error;
+            // The story tile is lighter than the darkened right side beside it.
+            EXPECT_GT(parlaklik(piksel(*k.image, 900, 250)), parlaklik(piksel(*k.image, 1580, 250)) + 30);
+        }
+    }
+}
+
+} // namespace
+} // namespace menu_test
