@@ -591,6 +591,9 @@ public:
     virtual void _asker_yazisini_guncelle(Asker& asker);
     // Redraws the army bar's race label and button captions, then the lane buttons.
     virtual void _slot_gorunumunu_guncelle();
+    // After a language switch: the army bar at once, and again after the switch's other handlers (the
+    // start-up's refresh puts the plain lane captions back).
+    virtual void _ordu_cubugu_dilini_yenile();
     // The canvas position of the unit's picture (the centre of a sprite's picture); (0, 0) without one.
     virtual motor::Vec2 _asker_ekran_merkezi_al(const Asker* asker);
     // Places and refreshes every unit again (after the battlefield's zoom changed).

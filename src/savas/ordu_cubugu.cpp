@@ -2,6 +2,7 @@
 #include "motor/console.hpp"
 #include "motor/controls.hpp"
 #include "motor/format.hpp"
+#include "motor/scene_tree.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 #include "zarvenik.hpp"
 
@@ -80,7 +81,15 @@ void Zarvenik::_asker_secim_ui_olustur()
         });
         asker_secim_butonlari[i] = motor::Weak<motor::Button>(eklenen);
     }
+    Dil::degisime_baglan(this, &Zarvenik::_ordu_cubugu_dilini_yenile);
     _asker_secimlerini_irka_gore_guncelle();
+}
+
+void Zarvenik::_ordu_cubugu_dilini_yenile()
+{
+    _slot_gorunumunu_guncelle();
+    if (motor::SceneTree* agac = tree())
+        agac->call_deferred([this] { _slot_gorunumunu_guncelle(); }, this);
 }
 
 void Zarvenik::_asker_secimlerini_irka_gore_guncelle()

@@ -53,10 +53,15 @@ TEST_F(SahneTesti, ArmyBarCaptionsShowCostStarsLockAndSelection)
     for (int i = 0; i < 5; ++i)
         EXPECT_FALSE(ordu_butonu(i)->is_visible()) << i;
 
-    // Translated: the race title and the label follow the language.
+    // A language switch redraws the bar and, once the switch is over, the lane captions with their order.
+    sahne->aktif_oyuncu_irki = "ork";
+    sahne->_asker_secimlerini_irka_gore_guncelle();
+    sahne->_slot_secildi(1);
     oyun::Dil::dil_sec("English");
-    sahne->_slot_gorunumunu_guncelle();
-    EXPECT_EQ(sahne->asker_secim_label->text(), "Choose a race first");
+    EXPECT_EQ(sahne->asker_secim_label->text(), "ORCS");
+    agac.process_frame(0.0);
+    EXPECT_EQ(sahne->ust_slot_butonu->text(), "UPPER LANE: " + sahne->_asker_adi_al("ork_okcu") + " ✅");
+    EXPECT_EQ(ordu_butonu(1)->text(), sahne->_asker_adi_al("ork_okcu") + " (3E) ★ ✅");
 }
 
 TEST_F(SahneTesti, PopUpAndLaneButtonsSetOrdersInTheOrderTheyWereGiven)

@@ -36,6 +36,8 @@ protected:
         slot_secim_butonlari[1] = ust_slot_butonu;
         slot_secim_butonlari[2] = alt_slot_butonu;
         _asker_secim_ui_olustur();
+        // As the start-up does, after the army bar: its refresh puts the plain lane captions back.
+        oyun::Dil::degisime_baglan(sahne, &Zarvenik::_savas_dilini_yenile);
         _enerji_ui_olustur();
         _kale_canlarini_guncelle();
         _slot_numaralarini_gizle();
