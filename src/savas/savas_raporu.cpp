@@ -244,6 +244,8 @@ void Zarvenik::_savas_raporu_devam_pressed()
     if (motor::Button* devam = sonuc_devam_butonu.get())
         devam->hide();
 
+    // Every screen replaces the menu layer; the one shown now (if any) tells whether a screen opened.
+    const motor::ColorRect* onceki_katman = bolum_secim_katmani.get();
     if (test_savasi_aktif) {
         // The clearing forgets the lobby's kind, so it is read first.
         const motor::Variant* mac = aktif_test_lobisi.find("harita_mac");
@@ -266,7 +268,7 @@ void Zarvenik::_savas_raporu_devam_pressed()
     }
     // A screen that is not there yet opens no layer: the player lands on the main menu rather than on the
     // bare battlefield.
-    if (!bolum_secim_katmani) {
+    if (bolum_secim_katmani.get() == onceki_katman) {
         motor::console_line("Savaş sonrası ekranı açılamadı; ana menüye dönülüyor.");
         _bolum_secim_ekrani_olustur();
     }
