@@ -1,0 +1,123 @@
+// Speed of drawing one frame of a battle headless with the software renderer: 26 units walking, text cached.
+#include "DilDestegi.hpp"
+#include "motor/paths.hpp"
+#include "motor/renderer.hpp"
+#include "motor/scene_tree.hpp"
+#include "motor/text.hpp"
+#include "motor/text_draw.hpp"
+#include "savas/asker.hpp"
+#include "yerellestirme/DilArayuzu.hpp"
+#include "zarvenik.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A scratch data directory, so the scene's default profile path never points at a developer's own.
+class GeciciVeriDizini
+{
+public:
+    GeciciVeriDizini()
+        : yol_(std::filesystem::temp_directory_path() / ("zarvenik-cizim-bench-" + std::to_string(getpid())))
+    {
+        std::filesystem::create_directories(yol_);
+        motor::set_user_data_dir(yol_.string());
+    }
+    ~GeciciVeriDizini()
+    {
+        motor::set_user_data_dir({});
+        std::error_code hata;
+        std::filesystem::remove_all(yol_, hata);
+    }
+
+private:
+    std::filesystem::path yol_;
+};
+
+// The battle scene with only what the board stands on: the main nodes, the army bar, lanes and energy.
+class CizimSahnesi : public oyun::Zarvenik
+{
+public:
+    CizimSahnesi() { oyun::ana_sahne_dugumlerini_kur(*this); }
+
+protected:
+    void _baslangic() override
+    {
+        intro_aktif = false;
+        slot_secim_butonlari[1] = ust_slot_butonu;
+        slot_secim_butonlari[2] = alt_slot_butonu;
+        _asker_secim_ui_olustur();
+        _enerji_ui_olustur();
+        _kale_canlarini_guncelle();
+        _slot_numaralarini_gizle();
+        _normal_slot_pozisyonlarini_kaydet();
+        _ekstra_slot_butonlarini_olustur();
+        _normal_savas_slotlarini_goster();
+    }
+};
+
+// The text engine's measurer and painter in place for as long as the tree lives.
+struct MetinMotoru
+{
+    motor::TextEngineMeasurer olcer{motor::TextEngine::shared()};
+    motor::EngineTextPainter boyayici{motor::TextEngine::shared()};
+    MetinMotoru()
+    {
+        motor::set_text_measurer(&olcer);
+        motor::set_text_painter(&boyayici);
+    }
+    ~MetinMotoru()
+    {
+        motor::set_text_measurer(nullptr);
+        motor::set_text_painter(nullptr);
+    }
+};
+
+void BM_SavasKaresi26(benchmark::State& state)
+{
+    GeciciVeriDizini dizin;
+    MetinMotoru metin;
+    motor::SceneTree agac;
+    agac.add_root_child(std::make_unique<oyun::DilDestegi>(motor::resource_path("diller/metinler.json")));
+    oyun::Dil::dil_sec("Türkçe");
+    auto* sahne = static_cast<CizimSahnesi*>(agac.set_current_scene(std::make_unique<CizimSahnesi>()));
+    sahne->aktif_oyuncu_irki = "ork";
+    sahne->_asker_secimlerini_irka_gore_guncelle();
+    sahne->_slot_gorunumunu_guncelle();
+
+    // 13 a side over two full lanes, every one walking.
+    const char* kale_turleri[] = {"ork_milisi", "ork_okcu", "zirhli_ork"};
+    const char* portal_turleri[] = {"azap", "okcu"};
+    for (int slot = 1; slot <= 2; ++slot) {
+        const int sinir = slot == 1 ? 7 : 6;
+        for (int konum = 1; konum <= oyun::SLOT_KONUM_SAYISI; ++konum) {
+            if (konum <= sinir)
+                sahne->_asker_cikar(kale_turleri[konum % 3], slot, "kale", 2, konum);
+            else
+                sahne->_asker_cikar(portal_turleri[konum % 2], slot, "portal", 2, konum);
+        }
+    }
+    for (const auto& asker : sahne->askerler)
+        sahne->_asker_animasyonunu_degistir(*asker, "yurume");
+
+    std::unique_ptr<motor::Renderer> cizici = motor::Renderer::create_headless();
+    // The first frame shapes, draws and uploads every text; the benchmark measures the frames after it.
+    agac.process_frame(1.0 / 60.0);
+    cizici->render(agac.root());
+    for (auto _ : state) {
+        agac.process_frame(1.0 / 60.0);
+        cizici->render(agac.root());
+        benchmark::DoNotOptimize(cizici->stats().draw_calls);
+    }
+    state.counters["asker"] = static_cast<double>(sahne->askerler.size());
+    state.counters["draw_calls"] = cizici->stats().draw_calls;
+    state.counters["uploads"] = cizici->stats().texture_uploads;
+}
+BENCHMARK(BM_SavasKaresi26)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
