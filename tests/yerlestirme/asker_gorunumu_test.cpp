@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace yerlestirme_test {
@@ -178,15 +179,18 @@ TEST_F(HizliMod, CreatesNoNode)
     EXPECT_EQ(dugum_sayisi(sahne), once);
 }
 
-// A battle in progress on two lanes, drawn headless and saved as a PNG; with ZARVENIK_GORUNTU_DIZINI set the
-// pictures are also kept there for a person to look at.
-class Goruntu : public SahneTesti, public ::testing::WithParamInterface<const char*>
+// A battle in progress on two and on four lanes, drawn headless and saved as a PNG; with
+// ZARVENIK_GORUNTU_DIZINI set the pictures are also kept there for a person to look at.
+class Goruntu : public SahneTesti, public ::testing::WithParamInterface<std::tuple<const char*, int>>
 {
 };
 
-TEST_P(Goruntu, BattleOnTwoLanesIsDrawnWithItsUnits)
+TEST_P(Goruntu, BattleIsDrawnWithItsUnits)
 {
-    oyun::Dil::dil_sec(GetParam());
+    const auto [dil_adi, serit_sayisi] = GetParam();
+    oyun::Dil::dil_sec(dil_adi);
+    if (serit_sayisi == 4)
+        sahne->_harita_boss_slotlarini_goster();
     sahne->_slot_gorunumunu_guncelle();
     sahne->_asker_cikar("ork_milisi", 1, "kale", 2);
     sahne->_asker_cikar("ork_okcu", 2, "kale", 1, 3);
@@ -195,6 +199,10 @@ TEST_P(Goruntu, BattleOnTwoLanesIsDrawnWithItsUnits)
     sahne->_asker_cikar("okcu", 2, "portal", 2, 10);
     sahne->_asker_cikar("kizilkan_tokatci", 2, "portal", 1);
     sahne->_asker_cikar("viking_savasci", 1, "portal", 1, 9);
+    if (serit_sayisi == 4) {
+        sahne->_asker_cikar("zirhli_ork", 3, "kale", 1, 2);
+        sahne->_asker_cikar("azap", 4, "portal", 2, 11);
+    }
     sahne->slota_secilecek_asker.set(1, "ork_okcu");
     sahne->secili_asker_turu = "ork_okcu";
     sahne->_slot_gorunumunu_guncelle();
@@ -209,9 +217,9 @@ TEST_P(Goruntu, BattleOnTwoLanesIsDrawnWithItsUnits)
     secenek.headless = true;
     motor::App app(agac, secenek);
     ASSERT_TRUE(app.ok());
-    const std::string dil = GetParam() == std::string("العربية") ? "ar" : "tr";
-    const std::filesystem::path yol =
-        std::filesystem::path(motor::user_data_dir()) / ("savas_iki_serit_" + dil + ".png");
+    const std::string dil = dil_adi == std::string("العربية") ? "ar" : "tr";
+    const std::filesystem::path yol = std::filesystem::path(motor::user_data_dir()) /
+                                      ("savas_" + std::to_string(serit_sayisi) + "_serit_" + dil + ".png");
     ASSERT_TRUE(app.run_headless(2, yol.string()));
 
     const motor::ImageResult okunan = motor::load_png(yol.string());
@@ -241,7 +249,8 @@ TEST_P(Goruntu, BattleOnTwoLanesIsDrawnWithItsUnits)
                                    std::filesystem::copy_options::overwrite_existing);
 }
 
-INSTANTIATE_TEST_SUITE_P(TurkceVeArapca, Goruntu, ::testing::Values("Türkçe", "العربية"));
+INSTANTIATE_TEST_SUITE_P(TurkceVeArapca, Goruntu,
+                         ::testing::Combine(::testing::Values("Türkçe", "العربية"), ::testing::Values(2, 4)));
 
 } // namespace
 } // namespace yerlestirme_test
