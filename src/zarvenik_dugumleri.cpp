@@ -10,14 +10,16 @@ namespace oyun {
 namespace {
 
 // The battlefield on the canvas: the player's castle box on the left, 13 cells per lane, the portal box on
-// the right. Lanes 3 and 4 are added by the four-lane layout when a battle needs them.
-constexpr motor::Vec2 SAVAS_ALANI_KONUMU{30.0, 250.0};
+// the right. Lanes 3 and 4 are added by the four-lane layout when a battle needs them. The first cell starts
+// right of the army bar (x 20-200), the four lanes (0.9 of these cells, from 10 px above the field) end above
+// the canvas's bottom edge, and the energy display and turn button sit in the band above the field.
+constexpr motor::Vec2 SAVAS_ALANI_KONUMU{50.0, 280.0};
 constexpr motor::Vec2 SAVAS_ALANI_BOYUTU{1540.0, 420.0};
 constexpr double ANA_BINA_GENISLIGI = 130.0;
-constexpr double HUCRE_BASLANGIC_X = 142.0;
-constexpr double HUCRE_ADIMI = 97.0;
-constexpr double HUCRE_GENISLIGI = 91.0;
-constexpr double SERIT_YUKSEKLIGI = 180.0;
+constexpr double HUCRE_BASLANGIC_X = 160.0;
+constexpr double HUCRE_ADIMI = 95.0;
+constexpr double HUCRE_GENISLIGI = 89.0;
+constexpr double SERIT_YUKSEKLIGI = 165.0;
 constexpr double SERIT_ILK_Y = 20.0;
 constexpr double SERIT_ARALIGI = 200.0;
 
@@ -95,9 +97,10 @@ void ana_sahne_dugumlerini_kur(Zarvenik& sahne)
     ekle(sahne, std::move(alan));
 
     // Texts are the Turkish sources; the battle's language refresh translates them at start-up.
-    ekle(sahne, buton_yap("UST_SLOT_BUTONU", "ÜST SLOT", {{30.0, 790.0}, {200.0, 80.0}}));
-    ekle(sahne, buton_yap("ALT_SLOT_BUTONU", "ALT SLOT", {{245.0, 790.0}, {200.0, 80.0}}));
-    ekle(sahne, buton_yap("TUR_BUTONU", "TURU BİTİR", {{1310.0, 790.0}, {260.0, 80.0}}));
+    // The lane buttons where the lane layout keeps them; the turn button top right, clear of four lanes.
+    ekle(sahne, buton_yap("UST_SLOT_BUTONU", "ÜST SLOT", {{155.0, 75.0}, {150.0, 42.0}}));
+    ekle(sahne, buton_yap("ALT_SLOT_BUTONU", "ALT SLOT", {{155.0, 130.0}, {150.0, 42.0}}));
+    ekle(sahne, buton_yap("TUR_BUTONU", "TURU BİTİR", {{1310.0, 100.0}, {260.0, 80.0}}));
 }
 
 std::unique_ptr<Zarvenik> zarvenik_sahnesi_olustur()

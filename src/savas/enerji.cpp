@@ -93,24 +93,25 @@ void Zarvenik::_enerji_ui_olustur()
     if (kale_duello_hizli || enerji_label)
         return;
 
+    // In the band above the board, between the lane buttons and the turn button: four lanes fill the bottom.
     auto yazi = std::make_unique<motor::Label>("ENERJI_LABEL");
-    yazi->set_rect({{70.0, 690.0}, {260.0, 30.0}});
+    yazi->set_rect({{340.0, 95.0}, {260.0, 30.0}});
     yazi->set_font_size(24);
     yazi->set_layout_direction(motor::LayoutDirection::LTR);
     enerji_label = Dil::kontrol_ekle(this, std::move(yazi));
 
     auto arka = std::make_unique<motor::ColorRect>("ENERJI_BAR_ARKAPLAN", ENERJI_BAR_ARKA_RENGI);
-    arka->set_rect({{70.0, 725.0}, {ENERJI_BAR_GENISLIGI, ENERJI_BAR_YUKSEKLIGI}});
+    arka->set_rect({{340.0, 130.0}, {ENERJI_BAR_GENISLIGI, ENERJI_BAR_YUKSEKLIGI}});
     arka->set_layout_direction(motor::LayoutDirection::LTR);
     enerji_bar_arkaplan = Dil::kontrol_ekle(this, std::move(arka));
 
     auto dolu = std::make_unique<motor::ColorRect>("ENERJI_BAR_DOLULUK", ENERJI_BAR_DOLU_RENGI);
-    dolu->set_rect({{70.0, 725.0}, {ENERJI_BAR_GENISLIGI, ENERJI_BAR_YUKSEKLIGI}});
+    dolu->set_rect({{340.0, 130.0}, {ENERJI_BAR_GENISLIGI, ENERJI_BAR_YUKSEKLIGI}});
     dolu->set_layout_direction(motor::LayoutDirection::LTR);
     enerji_bar_doluluk = Dil::kontrol_ekle(this, std::move(dolu));
 
     auto alt = std::make_unique<motor::Label>("ENERJI_ALT_LABEL");
-    alt->set_rect({{70.0, 752.0}, {320.0, 30.0}});
+    alt->set_rect({{340.0, 157.0}, {320.0, 30.0}});
     alt->set_font_size(18);
     alt->set_layout_direction(motor::LayoutDirection::LTR);
     enerji_alt_label = Dil::kontrol_ekle(this, std::move(alt));

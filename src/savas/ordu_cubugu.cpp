@@ -14,10 +14,11 @@ namespace oyun {
 namespace {
 
 constexpr int ORDU_BUTON_SAYISI = 5;
-constexpr motor::Vec2 ORDU_ETIKETI_KONUMU{20.0, 235.0};
-constexpr motor::Vec2 ORDU_ETIKETI_BOYUTU{290.0, 30.0};
+// Left of the board's first cell and below the fourth lane button.
+constexpr motor::Vec2 ORDU_ETIKETI_KONUMU{20.0, 282.0};
+constexpr motor::Vec2 ORDU_ETIKETI_BOYUTU{180.0, 30.0};
 constexpr double ORDU_BUTONU_X = 20.0;
-constexpr double ORDU_BUTONU_ILK_Y = 270.0;
+constexpr double ORDU_BUTONU_ILK_Y = 317.0;
 constexpr double ORDU_BUTONU_ADIMI = 42.0;
 constexpr motor::Vec2 ORDU_BUTONU_BOYUTU{180.0, 36.0};
 

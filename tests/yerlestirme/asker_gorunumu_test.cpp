@@ -241,7 +241,7 @@ TEST_P(Goruntu, BattleIsDrawnWithItsUnits)
         EXPECT_NE(renk(merkez), renk(bos)) << asker->tur;
     }
     // Inside the badge of the archer left without a picture, blue (the player's side) leads.
-    const motor::Vec2 rozet = hucre(2, 3)->global_position() + motor::Vec2(12, 40);
+    const motor::Vec2 rozet = hucre(2, 3)->global_position() + motor::Vec2(12, 80);
     EXPECT_GT(renk(rozet)[2], renk(rozet)[0] + 40);
 
     if (const char* dizin = std::getenv("ZARVENIK_GORUNTU_DIZINI"))
