@@ -39,8 +39,14 @@ bool OrduGelisimi::_asker_komutan_mi(const std::string& asker_turu)
 int OrduGelisimi::_asker_yildizi_al(const std::string& asker_turu)
 {
     const motor::Variant* kayit = oyun.asker_gelisimleri.find(asker_turu);
-    if (!kayit || !kayit->is_dictionary())
-        return 0;
+    if (!kayit || !kayit->is_dictionary()) {
+        // A unit without a record yet (a new profile) has its default record's stars, so a new player's
+        // first two units can be fielded.
+        const int yer = oyun._asker_listesindeki_indexi_al(asker_turu);
+        if (yer < 0)
+            return 0;
+        return static_cast<int>(oyun._varsayilan_asker_gelisimi_al(yer).get_int("yildiz"));
+    }
     return static_cast<int>(std::clamp<std::int64_t>(kayit->as_dictionary().get_int("yildiz"), 0, 3));
 }
 
