@@ -240,6 +240,19 @@ TEST_P(Goruntu, BattleIsDrawnWithItsUnits)
             hucre(1, 6)->global_position() + (merkez - hucre(asker->slot, asker->konum)->global_position());
         EXPECT_NE(renk(merkez), renk(bos)) << asker->tur;
     }
+    // Every army caption, Arabic and emoji ones too, is drawn inside its button: no bright text pixel in the
+    // strip just right of the bar, where a caption wider than its measure would spill.
+    for (int i = 0; i < 5; ++i) {
+        const motor::Button* b = ordu_butonu(i);
+        if (!b || !b->is_visible_in_tree())
+            continue;
+        const motor::Rect2 r = b->global_rect();
+        for (int y = static_cast<int>(r.position.y); y < static_cast<int>(r.end().y); ++y)
+            for (int x = static_cast<int>(r.end().x) + 1; x < static_cast<int>(r.end().x) + 8; ++x) {
+                const auto c = renk(motor::Vec2(x, y));
+                ASSERT_FALSE(c[0] > 170 && c[1] > 170 && c[2] > 170) << b->text() << " at " << x << "," << y;
+            }
+    }
     // Inside the badge of the archer left without a picture, blue (the player's side) leads.
     const motor::Vec2 rozet = hucre(2, 3)->global_position() + motor::Vec2(12, 80);
     EXPECT_GT(renk(rozet)[2], renk(rozet)[0] + 40);
