@@ -257,16 +257,28 @@ motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& 
         return false;
     };
 
+    // A hook with nothing to do answers with an empty task: false, with no frame to await.
+    motor::Task<bool> kanca;
+    bool kullanildi = false;
+
     // Poison and burns tick for both sides, before the side filter.
-    if (co_await _kobra_zehir_hasarini_uygula(asker) || !gecerli())
+    if ((kanca = _kobra_zehir_hasarini_uygula(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (kullanildi || !gecerli())
         co_return;
-    if (co_await _kul_yanigi_hasarini_uygula(asker) || !gecerli())
+    kullanildi = false;
+    if ((kanca = _kul_yanigi_hasarini_uygula(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (kullanildi || !gecerli())
         co_return;
     if (a.taraf != taraf)
         co_return;
 
     _zirhli_ork_tur_sayaci_arttir(a);
-    if (co_await _dehset_altinda_rastgele_saldir(asker) || !gecerli())
+    kullanildi = false;
+    if ((kanca = _dehset_altinda_rastgele_saldir(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (kullanildi || !gecerli())
         co_return;
     co_await _olu_saman_tur_etkisini_uygula(asker);
     if (!gecerli())
@@ -284,27 +296,42 @@ motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& 
         co_return;
     const bool kilitli = _asker_hareket_kilitli_mi(a);
 
-    if (co_await _boss_ozel_tur_baslat(asker) || !gecerli())
+    kullanildi = false;
+    if ((kanca = _boss_ozel_tur_baslat(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (kullanildi || !gecerli())
         co_return;
-    if (co_await _atli_ork_ozel_tur_baslat(asker) || !gecerli())
+    kullanildi = false;
+    if ((kanca = _atli_ork_ozel_tur_baslat(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (kullanildi || !gecerli())
         co_return;
     co_await _tecrubeli_ork_ozel_tur_baslat(asker);
     if (!gecerli())
         co_return;
-    if (co_await _atli_okcu_ozel_tur_baslat(asker) || !gecerli())
+    kullanildi = false;
+    if ((kanca = _atli_okcu_ozel_tur_baslat(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (kullanildi || !gecerli())
         co_return;
-    if (co_await _tokatci_ozel_tur_baslat(asker) || !gecerli())
+    kullanildi = false;
+    if ((kanca = _tokatci_ozel_tur_baslat(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (kullanildi || !gecerli())
         co_return;
-    {
-        const bool kullanildi = co_await _uc_yildiz_ozel_tur_baslat(asker);
-        if (!gecerli())
-            co_return;
-        if (kullanildi) {
-            co_await _uc_yildiz_ozel_tur_bitir(asker);
-            co_return;
-        }
+    kullanildi = false;
+    if ((kanca = _uc_yildiz_ozel_tur_baslat(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (!gecerli())
+        co_return;
+    if (kullanildi) {
+        co_await _uc_yildiz_ozel_tur_bitir(asker);
+        co_return;
     }
-    if (co_await _yasli_agac_ozel_tur_baslat(asker) || !gecerli())
+    kullanildi = false;
+    if ((kanca = _yasli_agac_ozel_tur_baslat(asker)).valid())
+        kullanildi = co_await std::move(kanca);
+    if (kullanildi || !gecerli())
         co_return;
 
     if (kilitli) {

@@ -1,5 +1,6 @@
 // Hook points of the turn loop, the attack and the single hit that later capabilities fill: each does nothing
-// yet. The coroutine hooks without a result return an empty task, which is awaited without a frame.
+// yet. The coroutine hooks return an empty task, awaited without a frame; the pass reads an empty bool
+// answer as false.
 #include "savas/asker.hpp"
 #include "zarvenik.hpp"
 
@@ -18,15 +19,15 @@ motor::Task<void> Zarvenik::_nekromansir_tur_baslat(std::string)
 
 motor::Task<bool> Zarvenik::_kobra_zehir_hasarini_uygula(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<bool> Zarvenik::_kul_yanigi_hasarini_uygula(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<bool> Zarvenik::_dehset_altinda_rastgele_saldir(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<void> Zarvenik::_olu_saman_tur_etkisini_uygula(const std::shared_ptr<Asker>&)
 {
@@ -54,11 +55,11 @@ bool Zarvenik::_asker_hareket_kilitli_mi(Asker&)
 }
 motor::Task<bool> Zarvenik::_boss_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<bool> Zarvenik::_atli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<void> Zarvenik::_tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
@@ -66,15 +67,15 @@ motor::Task<void> Zarvenik::_tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr
 }
 motor::Task<bool> Zarvenik::_atli_okcu_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<bool> Zarvenik::_tokatci_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<bool> Zarvenik::_uc_yildiz_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<void> Zarvenik::_uc_yildiz_ozel_tur_bitir(const std::shared_ptr<Asker>&)
 {
@@ -82,7 +83,7 @@ motor::Task<void> Zarvenik::_uc_yildiz_ozel_tur_bitir(const std::shared_ptr<Aske
 }
 motor::Task<bool> Zarvenik::_yasli_agac_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
-    co_return false;
+    return {};
 }
 motor::Task<void> Zarvenik::_kizilkan_kobra_ozel_tur_baslat(const std::shared_ptr<Asker>&)
 {
