@@ -3,7 +3,12 @@
 #include "savas/asker.hpp"
 #include "zarvenik.hpp"
 
+#include <string_view>
+
 namespace oyun {
+
+// Type and side tests compare against views: a length check settles most of them without a byte compare.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -29,7 +34,7 @@ std::shared_ptr<Asker> Zarvenik::_hedef_bul(const std::shared_ptr<Asker>& asker)
 {
     if (!asker)
         return nullptr;
-    if (asker->tur == "kizilkan_akinci")
+    if (asker->tur == "kizilkan_akinci"sv)
         return _kizilkan_akinci_hedef_bul(asker);
     return seritte_hedef_bul(*this, *asker);
 }
@@ -49,16 +54,16 @@ bool Zarvenik::_ana_bina_menzilinde_mi(const Asker& asker)
     // The left building counts as cell 0 and the right one as cell 14 in every lane.
     if (asker.konum <= 0)
         return false;
-    if (asker.taraf == "kale")
+    if (asker.taraf == "kale"sv)
         return SLOT_KONUM_SAYISI + 1 - asker.konum <= asker.menzil;
-    if (asker.taraf == "portal")
+    if (asker.taraf == "portal"sv)
         return asker.konum <= asker.menzil;
     return false;
 }
 
 std::shared_ptr<Asker> Zarvenik::_zirhli_ork_koruyucu_bul(const std::shared_ptr<Asker>& hedef)
 {
-    if (!hedef || hedef->tur == "zirhli_ork")
+    if (!hedef || hedef->tur == "zirhli_ork"sv)
         return nullptr;
     std::shared_ptr<Asker> en_yakin;
     int en_yakin_uzaklik = 0;
@@ -70,7 +75,7 @@ std::shared_ptr<Asker> Zarvenik::_zirhli_ork_koruyucu_bul(const std::shared_ptr<
         const int uzaklik = (a->konum - hedef->konum) * hedef->yon;
         if (uzaklik <= 0 || (en_yakin && uzaklik >= en_yakin_uzaklik))
             continue;
-        if (a->tur == "zirhli_ork" && a->taraf == hedef->taraf) {
+        if (a->tur == "zirhli_ork"sv && a->taraf == hedef->taraf) {
             en_yakin = a;
             en_yakin_uzaklik = uzaklik;
         }

@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace oyun {
+
+// Type and side tests compare against views: a length check settles most of them without a byte compare.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -53,7 +57,7 @@ motor::Task<> Zarvenik::_askeri_oldur(std::shared_ptr<Asker> asker, std::string 
     motor::console_line(olum_yazisi + " " + asker->tur);
     _gunah_tasiyicisi_olumden_guc_al(*asker);
     _nekromansir_olum_sayaci_arttir(*asker);
-    if (asker->tur == "kucuk_kobra") {
+    if (asker->tur == "kucuk_kobra"sv) {
         // The dying cobra keeps its cell while its poison may kill neighbours through this same routine.
         co_await _kucuk_kobra_olum_hasarini_ver(asker);
     }
@@ -115,7 +119,7 @@ motor::Task<> Zarvenik::_ana_binaya_saldir(std::shared_ptr<Asker> asker)
         _ses_efekti_cal("bina", 1.0, 100);
     }
 
-    const bool kale_tarafi = asker->taraf == "kale";
+    const bool kale_tarafi = asker->taraf == "kale"sv;
     if (harita_bossu_aktif && kale_tarafi) {
         if (std::shared_ptr<Asker> boss = _harita_boss_askeri_bul()) {
             const int hasar = std::max(1, asker->hasar - boss->zirh);
@@ -154,7 +158,7 @@ motor::Task<> Zarvenik::_ana_binaya_saldir(std::shared_ptr<Asker> asker)
             if (co_await _kale_karsi_darbesi(asker, "Ork kalesinin karşı saldırısı:"))
                 co_return;
         }
-    } else if (asker->taraf == "portal") {
+    } else if (asker->taraf == "portal"sv) {
         ork_kale_cani -= asker->hasar;
         _savas_raporu_deger_ekle(*asker, "verilen", asker->hasar);
         _kale_canlarini_guncelle();

@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace oyun {
+
+// Type and side tests compare against views: a length check settles most of them without a byte compare.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -36,13 +40,13 @@ int Zarvenik::_hedefe_ham_hasar_hesapla(const Asker* saldiran, const Asker* hede
     if (!saldiran || !hedef)
         return 1;
     int taban = saldiran->hasar;
-    if (hedef->hareket >= 2 && saldiran->tur == "mizrakli_elf")
+    if (hedef->hareket >= 2 && saldiran->tur == "mizrakli_elf"sv)
         taban *= 5;
-    if (saldiran->viking_ofke_turu > 0 && saldiran->tur == "viking_savasci")
+    if (saldiran->viking_ofke_turu > 0 && saldiran->tur == "viking_savasci"sv)
         taban = tavan(taban * 1.5);
     const int sonuc = tavan(taban * saldiran->hasar_katsayisi());
     // Arrows barely scratch a skeleton warrior.
-    if (saldiran->menzil >= 2 && hedef->tur == "iskelet_savasci")
+    if (saldiran->menzil >= 2 && hedef->tur == "iskelet_savasci"sv)
         return std::max(1, tavan(sonuc / 10.0));
     return std::max(1, sonuc);
 }
@@ -52,7 +56,7 @@ int Zarvenik::_hedefe_hasar_hesapla(const Asker* saldiran, const Asker* hedef)
     const int ham = _hedefe_ham_hasar_hesapla(saldiran, hedef);
     if (!saldiran || !hedef)
         return ham;
-    if (saldiran->zirh_yok_sayar || saldiran->tur == "ingiliz_okcusu")
+    if (saldiran->zirh_yok_sayar || saldiran->tur == "ingiliz_okcusu"sv)
         return std::max(1, ham);
     return std::max(1, ham - hedef->zirh);
 }
@@ -65,11 +69,11 @@ motor::Task<void> Zarvenik::_saldiri_yap(std::shared_ptr<Asker> saldiran, std::s
         co_await _atli_ilk_saldiri_yap(saldiran);
         co_return;
     }
-    if (saldiran->tur == "kizilkan_akinci") {
+    if (saldiran->tur == "kizilkan_akinci"sv) {
         co_await _kizilkan_akinci_cift_slot_saldiri_yap(saldiran);
         co_return;
     }
-    if (saldiran->tur == "kizilkan_goril") {
+    if (saldiran->tur == "kizilkan_goril"sv) {
         co_await _kizilkan_goril_uc_slot_saldirisi_yap(saldiran);
         co_return;
     }
@@ -219,19 +223,19 @@ motor::Task<void> Zarvenik::_zirhli_ork_emme_karsi_saldirisi_yap(std::shared_ptr
 
 void Zarvenik::_zirhli_ork_hasar_kaydi_yap(Asker& asker, int miktar)
 {
-    if (asker.tur == "zirhli_ork" && miktar > 0)
+    if (asker.tur == "zirhli_ork"sv && miktar > 0)
         asker.zirhli_dongu_hasari += miktar;
 }
 
 void Zarvenik::_zirhli_ork_tur_sayaci_arttir(Asker& asker)
 {
-    if (asker.tur == "zirhli_ork")
+    if (asker.tur == "zirhli_ork"sv)
         ++asker.zirhli_tur_sayaci;
 }
 
 void Zarvenik::_zirhli_ork_tur_sonu_iyilesme_kontrol_et(const std::shared_ptr<Asker>& asker)
 {
-    if (!asker || asker->tur != "zirhli_ork" || asker->oluyor)
+    if (!asker || asker->tur != "zirhli_ork"sv || asker->oluyor)
         return;
     Asker& a = *asker;
     if (a.zirhli_tur_sayaci <= 0 || a.zirhli_tur_sayaci % 6 != 0 || a.zirhli_dongu_hasari <= 0)

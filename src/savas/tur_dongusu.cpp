@@ -9,8 +9,12 @@
 #include "zarvenik.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 namespace oyun {
+
+// Type and side tests compare against views: a length check settles most of them without a byte compare.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -209,7 +213,7 @@ void Zarvenik::_bot_dalgasini_cikar()
 
 motor::Task<void> Zarvenik::_mevcut_askerleri_yurut(std::string taraf)
 {
-    if (taraf == "portal")
+    if (taraf == "portal"sv)
         _asi_elf_aurasini_uygula();
     _elf_aurasi_tur_baslat(taraf);
     co_await _nekromansir_tur_baslat(taraf);
@@ -339,7 +343,7 @@ motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& 
         if (std::shared_ptr<Asker> hedef = _hedef_bul(asker))
             co_await _saldiri_yap(asker, hedef);
     } else if (a.hareket <= 0) {
-        if (a.tur == "kizilkan_kobra_yilani") {
+        if (a.tur == "kizilkan_kobra_yilani"sv) {
             co_await _kizilkan_kobra_ozel_tur_baslat(asker);
             if (!gecerli())
                 co_return;
