@@ -304,8 +304,10 @@ void Zarvenik::_bekleyen_bot_dalgasini_cikarmayi_dene()
     if (bot_dalga_kuyrugu.empty())
         return;
     if (!_portal_spawn_alani_bos_mu()) {
-        motor::console_line("Portal giriş alanı dolu; bekleyen dalga sayısı: " +
-                            std::to_string(bot_dalga_kuyrugu.size()));
+        // Said again every turn the queue waits; a hidden fast-mode battle says nothing.
+        if (!kale_duello_hizli)
+            motor::console_line("Portal giriş alanı dolu; bekleyen dalga sayısı: " +
+                                std::to_string(bot_dalga_kuyrugu.size()));
         return;
     }
     const motor::Variant ilk = bot_dalga_kuyrugu[0];

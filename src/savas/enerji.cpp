@@ -84,7 +84,9 @@ bool Zarvenik::_savas_enerji_harca(int miktar)
 void Zarvenik::_enerji_arttir(int miktar)
 {
     mevcut_enerji = std::clamp(mevcut_enerji + miktar, 0, max_enerji);
-    motor::console_line(motor::format("Enerji +%d: %d/%d", {miktar, mevcut_enerji, max_enerji}));
+    // A hidden fast-mode battle gains energy every turn of thousands of unattended duels: no line for each.
+    if (!kale_duello_hizli)
+        motor::console_line(motor::format("Enerji +%d: %d/%d", {miktar, mevcut_enerji, max_enerji}));
     _enerji_gorunumunu_guncelle();
 }
 
