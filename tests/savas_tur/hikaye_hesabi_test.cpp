@@ -56,8 +56,8 @@ TEST(HikayeHesabi, LevelOneLostWithoutDefendersFallsInTheTwentyFirstTurnAtMinusO
 {
     // Level 1 brings its first wave in enemy turn 1: one azap per lane on cell 13. Walking a cell a turn it
     // stands on cell 1 in turn 13 and strikes the castle there and in every later turn; the waves behind it
-    // queue up and cannot reach. Two lanes take 6 a turn: 50 - 8 x 6 = 2 after turn 20, and lane 1's strike in
-    // turn 21 leaves -1. The orc castle strikes each front azap back for 3 from its first blow on: eight
+    // queue up and cannot reach. Two lanes take 6 a turn: 50 - 8 x 6 = 2 after turn 20, and lane 1's strike
+    // in turn 21 leaves -1. The orc castle strikes each front azap back for 3 from its first blow on: eight
     // blows leave it 25 - 24 = 1, and the ninth, which ends the battle, gets no answer.
     AzapSavasi s;
     hazirla(s, "ork");
