@@ -830,8 +830,9 @@ public:
     virtual motor::Task<void> _nekromansir_tur_baslat(std::string taraf);
     // Per-unit hooks of a pass; a bool answer of true means the unit's action is used up (or, for the two
     // ticks, that the unit died). An empty task answers false without a coroutine frame, as every stand-in
-    // does: the pass asks each unit a dozen of them every turn. Only the pass calls them, with its own copy of
-    // the record, which outlives the call: hence the reference.
+    // does: the pass asks each unit a dozen of them every turn. An empty task cannot be awaited, so an override
+    // that defers to the stand-in checks valid() first, as the pass does. Only the pass calls them, with its
+    // own copy of the record, which outlives the call: hence the reference.
     // Filled by the map bosses.
     virtual motor::Task<bool> _kobra_zehir_hasarini_uygula(const std::shared_ptr<Asker>& asker);
     // Filled by the demon abilities.
