@@ -1,5 +1,6 @@
 // Speed of the soldier routines in fast mode, as the world's unattended duels use them: spawning a full
 // field, looking cells up, and killing every unit again.
+#include "gecici_veri_dizini.hpp"
 #include "motor/paths.hpp"
 #include "savas/asker.hpp"
 #include "zarvenik.hpp"
@@ -13,26 +14,7 @@
 
 namespace {
 
-// A scratch data directory, so the scene's default profile path never points at a developer's own.
-class GeciciVeriDizini
-{
-public:
-    GeciciVeriDizini()
-        : yol_(std::filesystem::temp_directory_path() / ("zarvenik-asker-bench-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(yol_);
-        motor::set_user_data_dir(yol_.string());
-    }
-    ~GeciciVeriDizini()
-    {
-        motor::set_user_data_dir({});
-        std::error_code hata;
-        std::filesystem::remove_all(yol_, hata);
-    }
-
-private:
-    std::filesystem::path yol_;
-};
+using bench_ortak::GeciciVeriDizini;
 
 std::unique_ptr<oyun::Zarvenik> hizli_sahne()
 {

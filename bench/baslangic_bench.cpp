@@ -1,5 +1,6 @@
 // Speed of the battle scene's start-up to its first drawn frame (headless, catalogue and fonts loaded) and
 // of making a bare battle-scene object, as the world's replay panel does.
+#include "gecici_veri_dizini.hpp"
 #include "DilDestegi.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
@@ -16,27 +17,7 @@
 
 namespace {
 
-// A scratch data directory, so no developer profile is read and nothing of theirs is written.
-class GeciciVeriDizini
-{
-public:
-    GeciciVeriDizini()
-        : yol_(std::filesystem::temp_directory_path() /
-               ("zarvenik-baslangic-bench-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(yol_);
-        motor::set_user_data_dir(yol_.string());
-    }
-    ~GeciciVeriDizini()
-    {
-        motor::set_user_data_dir({});
-        std::error_code hata;
-        std::filesystem::remove_all(yol_, hata);
-    }
-
-private:
-    std::filesystem::path yol_;
-};
+using bench_ortak::GeciciVeriDizini;
 
 void BM_AnaSahneIlkKareye(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 // Speed of the turn loop in fast mode, as the world's unattended duels run it: a whole story battle from its
 // loader to its end, and one turn of a crowded field.
+#include "gecici_veri_dizini.hpp"
 #include "motor/paths.hpp"
 #include "motor/rng.hpp"
 #include "savas/asker.hpp"
@@ -14,26 +15,7 @@
 
 namespace {
 
-// A scratch data directory, so the scene's default profile path never points at a developer's own.
-class GeciciVeriDizini
-{
-public:
-    GeciciVeriDizini()
-        : yol_(std::filesystem::temp_directory_path() / ("zarvenik-savas-bench-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(yol_);
-        motor::set_user_data_dir(yol_.string());
-    }
-    ~GeciciVeriDizini()
-    {
-        motor::set_user_data_dir({});
-        std::error_code hata;
-        std::filesystem::remove_all(yol_, hata);
-    }
-
-private:
-    std::filesystem::path yol_;
-};
+using bench_ortak::GeciciVeriDizini;
 
 // A hidden battle in fast mode. The story reward's profile save is left out: it measures the disk, not the
 // battle.

@@ -1,4 +1,5 @@
 // Speed of drawing one frame of a battle headless with the software renderer: 26 units walking, text cached.
+#include "gecici_veri_dizini.hpp"
 #include "DilDestegi.hpp"
 #include "motor/paths.hpp"
 #include "motor/renderer.hpp"
@@ -18,26 +19,7 @@
 
 namespace {
 
-// A scratch data directory, so the scene's default profile path never points at a developer's own.
-class GeciciVeriDizini
-{
-public:
-    GeciciVeriDizini()
-        : yol_(std::filesystem::temp_directory_path() / ("zarvenik-cizim-bench-" + std::to_string(getpid())))
-    {
-        std::filesystem::create_directories(yol_);
-        motor::set_user_data_dir(yol_.string());
-    }
-    ~GeciciVeriDizini()
-    {
-        motor::set_user_data_dir({});
-        std::error_code hata;
-        std::filesystem::remove_all(yol_, hata);
-    }
-
-private:
-    std::filesystem::path yol_;
-};
+using bench_ortak::GeciciVeriDizini;
 
 // The battle scene with only what the board stands on: the main nodes, the army bar, lanes and energy.
 class CizimSahnesi : public oyun::Zarvenik
