@@ -12,7 +12,7 @@ namespace {
 constexpr int MAX_WIDTH = 256;
 constexpr int MAX_PRECISION = 64;
 
-struct Spec
+struct Directive
 {
     bool left = false;
     bool zero = false;
@@ -23,11 +23,11 @@ struct Spec
 };
 
 // Reads a placeholder at pattern[0] == '%'; false if what follows is not one.
-bool parse_spec(std::string_view p, Spec& spec)
+bool parse_directive(std::string_view p, Directive& dir)
 {
     std::size_t i = 1;
     for (; i < p.size() && (p[i] == '-' || p[i] == '0'); ++i)
-        (p[i] == '-' ? spec.left : spec.zero) = true;
+        (p[i] == '-' ? dir.left : dir.zero) = true;
     const auto read_number = [&](int limit, int& out) {
         int v = 0;
         for (; i < p.size() && p[i] >= '0' && p[i] <= '9'; ++i) {
@@ -38,17 +38,17 @@ bool parse_spec(std::string_view p, Spec& spec)
         out = v;
         return true;
     };
-    if (!read_number(MAX_WIDTH, spec.width))
+    if (!read_number(MAX_WIDTH, dir.width))
         return false;
     if (i < p.size() && p[i] == '.') {
         ++i;
-        if (!read_number(MAX_PRECISION, spec.precision))
+        if (!read_number(MAX_PRECISION, dir.precision))
             return false;
     }
     if (i >= p.size() || (p[i] != 'd' && p[i] != 's' && p[i] != 'f'))
         return false;
-    spec.conversion = p[i];
-    spec.length = i + 1;
+    dir.conversion = p[i];
+    dir.length = i + 1;
     return true;
 }
 
@@ -61,14 +61,14 @@ std::size_t utf8_length(std::string_view s)
 }
 
 // Pads `body` to the width: zeros go after the sign, and only for numbers.
-void append_padded(std::string& out, std::string_view body, const Spec& spec, bool number)
+void append_padded(std::string& out, std::string_view body, const Directive& dir, bool number)
 {
     const std::size_t len = utf8_length(body);
-    const std::size_t pad = static_cast<std::size_t>(spec.width) > len ? spec.width - len : 0;
-    if (spec.left) {
+    const std::size_t pad = static_cast<std::size_t>(dir.width) > len ? dir.width - len : 0;
+    if (dir.left) {
         out.append(body);
         out.append(pad, ' ');
-    } else if (spec.zero && number) {
+    } else if (dir.zero && number) {
         if (!body.empty() && body.front() == '-') {
             out.push_back('-');
             body.remove_prefix(1);
@@ -96,23 +96,23 @@ template <class T> std::string_view write_plain(NumberBuffer& buf, T v)
     return ec == std::errc() ? std::string_view(buf, static_cast<std::size_t>(p - buf)) : std::string_view();
 }
 
-void append_arg(std::string& out, const Spec& spec, const FormatArg& arg)
+void append_arg(std::string& out, const Directive& dir, const FormatArg& arg)
 {
     NumberBuffer buf;
     if (arg.kind() == FormatArg::Kind::text) {
-        append_padded(out, arg.text(), spec, false);
+        append_padded(out, arg.text(), dir, false);
         return;
     }
     std::string_view body;
     bool finite = true;
-    switch (spec.conversion) {
+    switch (dir.conversion) {
     case 'f': {
         const double v = arg.kind() == FormatArg::Kind::real ? arg.real()
                          : arg.kind() == FormatArg::Kind::integer
                              ? static_cast<double>(arg.integer())
                              : static_cast<double>(arg.unsigned_integer());
         finite = std::isfinite(v);
-        body = write_fixed(buf, v, spec.precision < 0 ? 6 : spec.precision);
+        body = write_fixed(buf, v, dir.precision < 0 ? 6 : dir.precision);
         break;
     }
     case 'd':
@@ -135,7 +135,7 @@ void append_arg(std::string& out, const Spec& spec, const FormatArg& arg)
         }
     }
     // "inf" and "nan" are padded with blanks, never zeros.
-    append_padded(out, body, spec, finite);
+    append_padded(out, body, dir, finite);
 }
 
 } // namespace
@@ -159,17 +159,17 @@ std::string format(std::string_view pattern, std::initializer_list<FormatArg> ar
             i = pct + 2;
             continue;
         }
-        Spec spec;
-        if (!parse_spec(rest, spec)) {
+        Directive dir;
+        if (!parse_directive(rest, dir)) {
             out.push_back('%');
             i = pct + 1;
             continue;
         }
         if (next == args.end())
-            out.append(rest.substr(0, spec.length));
+            out.append(rest.substr(0, dir.length));
         else
-            append_arg(out, spec, *next++);
-        i = pct + spec.length;
+            append_arg(out, dir, *next++);
+        i = pct + dir.length;
     }
     return out;
 }

@@ -68,21 +68,21 @@ TEST(Format, NumbersAgreeWithTheCLibrary)
         const std::string width = gen() % 2 ? std::to_string(gen() % 30) : "";
         const bool real = gen() % 2;
         const std::string precision = real && gen() % 2 ? "." + std::to_string(gen() % 20) : "";
-        const std::string spec = "%" + flags + width + precision;
+        const std::string pattern_head = "%" + flags + width + precision;
         char expected[512];
         std::string got;
         if (real) {
             const double v = std::ldexp(static_cast<double>(static_cast<std::int64_t>(gen())),
                                         -static_cast<int>(gen() % 80));
             // The oracle's format string is assembled from the fixed grammar above, never from outside text.
-            std::snprintf(expected, sizeof expected, (spec + "f").c_str(), v);
-            got = format(spec + "f", {v});
+            std::snprintf(expected, sizeof expected, (pattern_head + "f").c_str(), v);
+            got = format(pattern_head + "f", {v});
         } else {
             const auto v = static_cast<std::int64_t>(gen()) >> (gen() % 64);
-            std::snprintf(expected, sizeof expected, (spec + "lld").c_str(), static_cast<long long>(v));
-            got = format(spec + "d", {v});
+            std::snprintf(expected, sizeof expected, (pattern_head + "lld").c_str(), static_cast<long long>(v));
+            got = format(pattern_head + "d", {v});
         }
-        ASSERT_EQ(got, expected) << spec;
+        ASSERT_EQ(got, expected) << pattern_head;
     }
 }
 
