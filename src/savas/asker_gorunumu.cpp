@@ -198,6 +198,21 @@ void rozeti_yerlestir(motor::AnimatedSprite2D& resim, motor::Rect2 alan, double 
     rozet->show();
 }
 
+// The cobra boss stands on the portal: its stat box, health bar and stars stay hidden.
+void stat_kutusunu_gizle(Asker& asker)
+{
+    if (motor::Label* kutu = asker.can_yazisi.get()) {
+        kutu->hide();
+        for (const char* ad : {"STAT_H", "STAT_C", "STAT_Z"})
+            if (auto* yazi = dynamic_cast<motor::Label*>(kutu->find_child(ad, false)))
+                yazi->hide();
+    }
+    if (motor::ColorRect* cubuk = asker.can_bar.get())
+        cubuk->hide();
+    if (motor::Label* yildiz = asker.yildiz_yazisi.get())
+        yildiz->hide();
+}
+
 } // namespace
 
 // ---- Visual set-up ----
@@ -281,16 +296,7 @@ void Zarvenik::_askeri_yerine_koy(Asker& asker)
         sprite->set_position(yerel(merkez + KOBRA_PORTAL_OFSETI * zum));
         rozeti_yerlestir(*sprite,
                          {sprite->global_position() - KOBRA_ROZETI * (0.5 * zum), KOBRA_ROZETI * zum}, zum);
-        if (motor::Label* kutu = asker.can_yazisi.get()) {
-            kutu->hide();
-            for (const char* ad : {"STAT_H", "STAT_C", "STAT_Z"})
-                if (auto* yazi = dynamic_cast<motor::Label*>(kutu->find_child(ad, false)))
-                    yazi->hide();
-        }
-        if (motor::ColorRect* cubuk = asker.can_bar.get())
-            cubuk->hide();
-        if (motor::Label* yildiz = asker.yildiz_yazisi.get())
-            yildiz->hide();
+        stat_kutusunu_gizle(asker);
     } else if (sprite && satir) {
         sprite->set_scale({satir->olcek_x * zum, satir->olcek_y * zum});
         sprite->set_position(yerel(hucre_konumu + satir->resim_ofseti * zum));
@@ -319,16 +325,7 @@ void Zarvenik::_asker_yazisini_guncelle(Asker& asker)
     if (kale_duello_hizli)
         return;
     if (kobra_bossu_mu(asker)) {
-        if (motor::Label* kutu = asker.can_yazisi.get()) {
-            kutu->hide();
-            for (const char* ad : {"STAT_H", "STAT_C", "STAT_Z"})
-                if (auto* yazi = dynamic_cast<motor::Label*>(kutu->find_child(ad, false)))
-                    yazi->hide();
-        }
-        if (motor::ColorRect* cubuk = asker.can_bar.get())
-            cubuk->hide();
-        if (motor::Label* yildiz = asker.yildiz_yazisi.get())
-            yildiz->hide();
+        stat_kutusunu_gizle(asker);
         // The cobra's health is read on the portal's label.
         _kale_canlarini_guncelle();
         return;
