@@ -3,7 +3,7 @@
 #include "gecici_veri_dizini.hpp"
 #include "motor/paths.hpp"
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,11 +1,11 @@
 // Speed of the battle scene's start-up to its first drawn frame (headless, catalogue and fonts loaded) and
 // of making a bare battle-scene object, as the world's replay panel does.
 #include "gecici_veri_dizini.hpp"
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/window.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <benchmark/benchmark.h>
 

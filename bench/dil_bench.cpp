@@ -1,6 +1,6 @@
 // Speed of translating shown texts through the Dil facade: exact lookups and formatted texts read by
 // patterns.
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/json.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"

@@ -6,7 +6,7 @@
 #include "motor/paths.hpp"
 #include "motor/sprite.hpp"
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <benchmark/benchmark.h>
 

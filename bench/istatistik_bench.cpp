@@ -1,7 +1,7 @@
 // Speed of the unit stat lookups a spawn makes: the typed record and the dictionary record by key.
 #include "motor/paths.hpp"
 #include "veri/AskerTablosu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <benchmark/benchmark.h>
 

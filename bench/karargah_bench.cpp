@@ -1,12 +1,12 @@
 // Speed of drawing the entry screens headless with the software renderer: the login card and the hub (drawn
 // backdrop, shades, tiles and embers) over the battle scene, text cached.
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/paths.hpp"
 #include "motor/renderer.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/text.hpp"
 #include "motor/text_draw.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <benchmark/benchmark.h>
 

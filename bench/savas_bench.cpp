@@ -4,7 +4,7 @@
 #include "motor/paths.hpp"
 #include "motor/rng.hpp"
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <benchmark/benchmark.h>
 

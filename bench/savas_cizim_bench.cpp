@@ -1,6 +1,6 @@
 // Speed of drawing one frame of a battle headless with the software renderer: 26 units walking, text cached.
 #include "gecici_veri_dizini.hpp"
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/paths.hpp"
 #include "motor/renderer.hpp"
 #include "motor/scene_tree.hpp"
@@ -8,7 +8,7 @@
 #include "motor/text_draw.hpp"
 #include "savas/asker.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // GelisimMenuleri: menu module of the login-gift, technology and clan screens.
 #include "arayuz/GelisimMenuleri.hpp"
 
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Menu module of the login-gift, technology and clan screens.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/controls.hpp"
 #include "motor/variant.hpp"
 

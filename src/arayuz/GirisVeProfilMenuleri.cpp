@@ -2,10 +2,10 @@
 // screens.
 #include "arayuz/GirisVeProfilMenuleri.hpp"
 
-#include "KarargahMenusu.hpp"
+#include "arayuz/KarargahMenusu.hpp"
 #include "motor/console.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <array>

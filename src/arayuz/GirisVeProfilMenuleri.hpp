@@ -1,7 +1,7 @@
 // Menu module of the login, race choice, how-to-play, main menu, profile and message screens.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/controls.hpp"
 #include "motor/variant.hpp"
 

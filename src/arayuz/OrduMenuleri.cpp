@@ -2,7 +2,7 @@
 #include "arayuz/OrduMenuleri.hpp"
 
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cstdint>

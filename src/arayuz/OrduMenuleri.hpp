@@ -1,7 +1,7 @@
 // Menu module of the unit encyclopedia and the army development screen.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/controls.hpp"
 #include "motor/variant.hpp"
 

@@ -1,7 +1,7 @@
 // SeferMenuleri: menu module of the rebel, patrol, map-boss, story and quick-complete choosers.
 #include "arayuz/SeferMenuleri.hpp"
 
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cstdint>

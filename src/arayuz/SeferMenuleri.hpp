@@ -1,7 +1,7 @@
 // Menu module of the rebel, patrol, map-boss, story and quick-complete choosers.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/controls.hpp"
 #include "motor/variant.hpp"
 

@@ -4,7 +4,7 @@
 #include "motor/controls.hpp"
 #include "motor/format.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 // Stand-in for the history book page that the story screens open: no effect until the history book lands.
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 namespace oyun {
 

@@ -5,7 +5,7 @@
 #include "motor/clock.hpp"
 #include "motor/format.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cstdint>

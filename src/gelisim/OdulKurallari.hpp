@@ -1,7 +1,7 @@
 // Daily rights, login gift and battle reward rules module.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/variant.hpp"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // OrduGelisimi: army progression module: shards, souls and stars of the race units.
 #include "gelisim/OrduGelisimi.hpp"
 
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cstdint>

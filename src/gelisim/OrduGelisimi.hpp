@@ -1,7 +1,7 @@
 // Army progression module: shards, souls and stars of the race units.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/controls.hpp"
 #include "motor/variant.hpp"
 

@@ -1,7 +1,7 @@
 // TeknolojiKurallari: personal and clan technology rules module.
 #include "gelisim/TeknolojiKurallari.hpp"
 
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Personal and clan technology rules module.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/controls.hpp"
 #include "motor/variant.hpp"
 

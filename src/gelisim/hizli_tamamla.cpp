@@ -2,7 +2,7 @@
 #include "gelisim/OdulKurallari.hpp"
 #include "motor/format.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "gorsel/resim_yukleyici.hpp"
 #include "gorsel/yer_tutucu.hpp"
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <map>
 

@@ -7,7 +7,7 @@
 #include "motor/controls.hpp"
 #include "motor/resources.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <array>
 #include <string>

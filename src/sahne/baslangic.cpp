@@ -1,7 +1,7 @@
 // The battle scene's start-up: hand-overs from the tree's metadata, audio, the battle interface, the profile
 // and language, the first screen, then the studio splash and the intro video; and the battle's language
 // refresh.
-#include "CokOyunculuTestServisi.hpp"
+#include "modlar/CokOyunculuTestServisi.hpp"
 #include "motor/console.hpp"
 #include "motor/controls.hpp"
 #include "motor/image_io.hpp"
@@ -11,7 +11,7 @@
 #include "motor/timer.hpp"
 #include "sahne/VideoKontrolu.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <charconv>
 #include <memory>

@@ -1,6 +1,6 @@
 // Steps of the start-up that later subsystems fill: the battle interface's parts, the
 // duel and raid starts, the world sync and the map-castle lobby. No effect yet.
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 namespace oyun {
 

@@ -1,6 +1,6 @@
 // The entry flow's and the hub's steps that only the online scene fills: the tutorial record and the online
 // row.
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 namespace oyun {
 

@@ -2,7 +2,7 @@
 #include "motor/console.hpp"
 #include "motor/controls.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "motor/label.hpp"
 #include "motor/sprite.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // Battle-scene operations on unit types: the typed stat lookup, names, short names, costs, roster, titles.
 #include "veri/AskerTablosu.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // Lookups over the wave tables that need the rebel-army table.
 #include "savas/dalga_tablolari.hpp"
 
-#include "zarvenik_tablolar.hpp"
+#include "sahne/zarvenik_tablolar.hpp"
 
 namespace oyun {
 

@@ -1,6 +1,6 @@
 // Wave levels: the story/rebel/patrol and chapter-boss loaders, the level's wave sets, wave building and
 // the queue through which waves enter, battlefield clearing and the first-battle tip.
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include "motor/console.hpp"
 #include "motor/scene_tree.hpp"

@@ -4,7 +4,7 @@
 #include "motor/format.hpp"
 #include "motor/label.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 // Targeting: a unit's ordinary target ahead of it in its lane, the enemy building's reach and the armoured
 // orc that guards a soldier.
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <string_view>
 

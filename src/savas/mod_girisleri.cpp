@@ -1,6 +1,6 @@
 // Mode entries of the wave battles: story and chapter-boss picks, rebel chapters and their wave units,
 // patrols, the map-boss choice, and stand-ins for the operations of other parts that they call.
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include "motor/console.hpp"
 #include "savas/dalga_tablolari.hpp"

@@ -4,7 +4,7 @@
 #include "motor/format.hpp"
 #include "motor/scene_tree.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "motor/label.hpp"
 #include "savas/asker.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <string>

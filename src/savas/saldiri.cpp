@@ -3,7 +3,7 @@
 #include "motor/console.hpp"
 #include "motor/sprite.hpp"
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cmath>

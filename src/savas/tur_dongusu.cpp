@@ -6,7 +6,7 @@
 #include "motor/scene_tree.hpp"
 #include "savas/asker.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <string_view>

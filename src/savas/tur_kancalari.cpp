@@ -2,7 +2,7 @@
 // yet. The coroutine hooks return an empty task, awaited without a frame; the pass reads an empty bool
 // answer as false.
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 namespace oyun {
 

@@ -1,5 +1,5 @@
 // The battle's random draws: the castle duel's seeded generator in a duel, the game-wide source otherwise.
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <utility>
 

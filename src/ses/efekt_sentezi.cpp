@@ -2,7 +2,7 @@
 #include "ses/efekt_sentezi.hpp"
 
 #include "motor/console.hpp"
-#include "zarvenik_tablolar.hpp"
+#include "sahne/zarvenik_tablolar.hpp"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 #include "motor/rng.hpp"
 #include "savas/asker.hpp"
 #include "ses/efekt_sentezi.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <cstdint>
 #include <memory>

@@ -4,7 +4,7 @@
 #include "motor/resources.hpp"
 #include "motor/rng.hpp"
 #include "motor/timer.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <array>
 #include <memory>

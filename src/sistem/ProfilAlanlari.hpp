@@ -2,7 +2,7 @@
 #pragma once
 
 #include "motor/variant.hpp"
-#include "zarvenik_tablolar.hpp"
+#include "sahne/zarvenik_tablolar.hpp"
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "sistem/ProfilAlanlari.hpp"
 #include "sistem/ProfilDosyasi.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // Profile store module: loading the player profile file into the battle scene's fields and saving it safely.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/variant.hpp"
 
 #include <string>

@@ -2,7 +2,7 @@
 // scaling.
 #include "veri/AskerOzellikleri.hpp"
 
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 

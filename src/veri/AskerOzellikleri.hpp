@@ -1,7 +1,7 @@
 // Unit stat table module: stat records of every unit type at a star, raider and map-boss scaling.
 #pragma once
 
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/variant.hpp"
 #include "veri/AskerTablosu.hpp"
 

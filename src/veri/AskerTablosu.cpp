@@ -1,7 +1,7 @@
 // The unit stat table's plain functions: key lookup, the rounded-up double arithmetic and the record lookup.
 #include "veri/AskerTablosu.hpp"
 
-#include "zarvenik_tablolar.hpp"
+#include "sahne/zarvenik_tablolar.hpp"
 
 #include <algorithm>
 #include <cmath>

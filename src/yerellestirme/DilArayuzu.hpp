@@ -2,7 +2,7 @@
 // when there is none (tools, tests, bare objects), and the display-name tables of races, units and statuses.
 #pragma once
 
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/math.hpp"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "motor/scene_tree.hpp"
 #include "motor/test_temp_dir.hpp"
 #include "motor/variant.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <memory>
 #include <string>

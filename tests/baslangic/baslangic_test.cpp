@@ -1,8 +1,8 @@
 // The battle scene's start-up: its order, the metadata hand-overs, the three instance kinds and the language.
 #include "baslangic_ortami.hpp"
 
-#include "CokOyunculuTestServisi.hpp"
-#include "DilDestegi.hpp"
+#include "modlar/CokOyunculuTestServisi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/console.hpp"
 #include "motor/controls.hpp"
 #include "motor/gui_test_helpers.hpp"

@@ -2,7 +2,7 @@
 // buttons in Turkish, English and Arabic.
 #include "baslangic_ortami.hpp"
 
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/console.hpp"
 #include "motor/controls.hpp"
 #include "motor/gui_test_helpers.hpp"

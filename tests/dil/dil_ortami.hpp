@@ -1,7 +1,7 @@
 // Test surroundings for the language layer: a catalogue file, a user directory, the locale and a tree.
 #pragma once
 
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/test_temp_dir.hpp"

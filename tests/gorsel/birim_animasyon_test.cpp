@@ -5,7 +5,7 @@
 #include "gorsel_ortami.hpp"
 #include "motor/sprite.hpp"
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "gorsel_ortami.hpp"
 #include "motor/console.hpp"
 #include "motor/controls.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

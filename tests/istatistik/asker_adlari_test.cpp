@@ -1,10 +1,10 @@
 // Unit names, short names, energy costs, race roster and title, star text: bare object and translated.
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "veri/AskerTablosu.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Unit stat table: records by star and level, the rounded-up double arithmetic, fallback, both lookup paths.
 #include "veri/AskerOzellikleri.hpp"
 #include "veri/AskerTablosu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

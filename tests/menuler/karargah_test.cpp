@@ -1,6 +1,6 @@
 // The headquarters hub: every tile and what it opens, the counters, the patrol lock, the progress track, the
 // online row, the world map tile, the commander portrait by race and avatar, and the fade-in.
-#include "KarargahMenusu.hpp"
+#include "arayuz/KarargahMenusu.hpp"
 #include "menu_ortami.hpp"
 #include "motor/image_io.hpp"
 

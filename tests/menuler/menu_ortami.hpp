@@ -3,7 +3,7 @@
 // screens it is asked to open.
 #pragma once
 
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/files.hpp"
 #include "motor/gui_test_helpers.hpp"
 #include "motor/json.hpp"
@@ -11,7 +11,7 @@
 #include "motor/scene_tree.hpp"
 #include "motor/test_temp_dir.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

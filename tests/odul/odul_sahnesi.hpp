@@ -7,7 +7,7 @@
 #include "motor/json.hpp"
 #include "motor/paths.hpp"
 #include "motor/test_temp_dir.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

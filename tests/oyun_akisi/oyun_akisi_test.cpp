@@ -1,7 +1,7 @@
 // A new player's first session played through the real program's tree and buttons: login card, race choice,
 // how-to-play, hub, story, level 1 fought turn by turn, the battle report, back to the main menu, and the
 // profile on disk.
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/clock.hpp"
 #include "motor/controls.hpp"
 #include "motor/files.hpp"
@@ -11,7 +11,7 @@
 #include "motor/scene_tree.hpp"
 #include "motor/test_temp_dir.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "sistem/ProfilAlanlari.hpp"
 
 #include "motor/json.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The profile store on a battle scene: load with recovery, safe saves, the error dialog and a bound world.
 #include "sistem/ProfilKaydi.hpp"
 
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/clock.hpp"
 #include "motor/console.hpp"
 #include "motor/dialogs.hpp"
@@ -11,7 +11,7 @@
 #include "motor/test_temp_dir.hpp"
 #include "sistem/ProfilAlanlari.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

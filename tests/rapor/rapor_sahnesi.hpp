@@ -2,14 +2,14 @@
 // directory and language, whose outside screens and world answers are recorded or scripted.
 #pragma once
 
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/controls.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/test_temp_dir.hpp"
 #include "savas/asker.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <map>
 #include <memory>

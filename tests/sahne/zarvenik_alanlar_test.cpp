@@ -3,7 +3,7 @@
 #include "motor/controls.hpp"
 #include "motor/rng.hpp"
 #include "motor/scene_tree.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

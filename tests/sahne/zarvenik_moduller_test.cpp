@@ -1,12 +1,12 @@
 // Layout modules of the battle scene: one lazily made object per id, and calls that go through the scene.
 #include "arayuz/OrduMenuleri.hpp"
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "gelisim/OdulKurallari.hpp"
 #include "gelisim/OrduGelisimi.hpp"
 #include "motor/console.hpp"
 #include "motor/controls.hpp"
 #include "motor/gui_test_helpers.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

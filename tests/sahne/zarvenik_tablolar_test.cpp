@@ -1,5 +1,5 @@
 // Shapes of the battle scene's data tables: rebel armies, race rosters, rebel titles and the encyclopedia.
-#include "zarvenik_tablolar.hpp"
+#include "sahne/zarvenik_tablolar.hpp"
 
 #include <gtest/gtest.h>
 

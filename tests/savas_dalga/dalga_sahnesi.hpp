@@ -3,7 +3,7 @@
 #pragma once
 
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <map>
 #include <memory>

@@ -1,6 +1,6 @@
 // Shape and values of the wave tables: turn lists, star and special counts, unit draws, rebel columns.
 #include "savas/dalga_tablolari.hpp"
-#include "zarvenik_tablolar.hpp"
+#include "sahne/zarvenik_tablolar.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // phase held back by the battle's spending limit.
 #include "savas/asker.hpp"
 #include "tur_sahnesi.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

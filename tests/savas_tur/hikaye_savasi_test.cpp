@@ -2,7 +2,7 @@
 // exhaustion.
 #include "motor/rng.hpp"
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

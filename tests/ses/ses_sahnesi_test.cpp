@@ -10,7 +10,7 @@
 #include "motor/test_temp_dir.hpp"
 #include "motor/timer.hpp"
 #include "savas/asker.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // bar and the lanes, under a language service with the shipped catalogue; and input helpers.
 #pragma once
 
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 #include "motor/controls.hpp"
 #include "motor/gui_test_helpers.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "savas/asker.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
 

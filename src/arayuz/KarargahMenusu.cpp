@@ -1,15 +1,15 @@
 // KarargahMenusu: the headquarters hub page: backdrop, shades, header, top bar, race column, commander
 // portrait, mode tiles with their counters, shard counters and the rising embers.
-#include "KarargahMenusu.hpp"
+#include "arayuz/KarargahMenusu.hpp"
 
-#include "KarargahArkaPlani.hpp"
+#include "arayuz/KarargahArkaPlani.hpp"
 #include "gorsel/gorsel_yollari.hpp"
 
 #include "motor/resources.hpp"
 #include "motor/tween.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 #include "yerellestirme/buyuk_harf.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <array>

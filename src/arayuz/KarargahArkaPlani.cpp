@@ -1,5 +1,5 @@
 // The hub's own pictures: stand-in race backdrops painted pixel by pixel, and the combined dark shades.
-#include "KarargahArkaPlani.hpp"
+#include "arayuz/KarargahArkaPlani.hpp"
 
 #include <algorithm>
 #include <array>

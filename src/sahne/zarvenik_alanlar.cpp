@@ -1,8 +1,8 @@
 // Battle scene construction, field defaults, fields by name and the lookup of the main scene's nodes.
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "motor/console.hpp"
 #include "motor/paths.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <cmath>
 #include <limits>

@@ -1,11 +1,11 @@
 // Program entry: reads the command line, opens the window (or renders headless) and runs the scene tree.
-#include "DilDestegi.hpp"
-#include "deneme_ekrani.hpp"
+#include "yerellestirme/DilDestegi.hpp"
+#include "programlar/deneme_ekrani.hpp"
 #include "motor/console.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/window.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <charconv>
 #include <memory>

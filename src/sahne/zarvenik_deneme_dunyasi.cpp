@@ -1,5 +1,5 @@
 // The battle scene's local-world hooks: without a world node on the tree no world is bound.
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 namespace oyun {
 

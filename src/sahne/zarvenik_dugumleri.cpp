@@ -1,7 +1,7 @@
 // The nodes the main scene gives the battle scene: background layer, battlefield with its cells, turn and
 // lane buttons.
 #include "motor/controls.hpp"
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <string>
 

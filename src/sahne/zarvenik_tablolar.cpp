@@ -1,5 +1,5 @@
 // The unit encyclopedia's sentences and the lookups over the battle scene's data tables.
-#include "zarvenik_tablolar.hpp"
+#include "sahne/zarvenik_tablolar.hpp"
 
 namespace oyun {
 

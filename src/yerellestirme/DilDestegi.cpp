@@ -1,5 +1,5 @@
 // The language service: catalogue loading, lookup tables, translation, language switch and control placement.
-#include "DilDestegi.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 
 #include "motor/button.hpp"
 #include "motor/console.hpp"

@@ -1,5 +1,5 @@
 // The test screen: every control kind, pictures, shapes and an animation, for a window or a screenshot.
-#include "deneme_ekrani.hpp"
+#include "programlar/deneme_ekrani.hpp"
 
 #include "motor/canvas.hpp"
 #include "motor/controls.hpp"

@@ -1,11 +1,11 @@
 // Module lookup of the battle scene and its forwarders: each asks the module of its id and calls it.
-#include "zarvenik.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include "arayuz/GelisimMenuleri.hpp"
 #include "arayuz/GirisVeProfilMenuleri.hpp"
 #include "arayuz/OrduMenuleri.hpp"
 #include "arayuz/SeferMenuleri.hpp"
-#include "duzen_modulu.hpp"
+#include "sahne/duzen_modulu.hpp"
 #include "gelisim/OdulKurallari.hpp"
 #include "gelisim/OrduGelisimi.hpp"
 #include "gelisim/TeknolojiKurallari.hpp"

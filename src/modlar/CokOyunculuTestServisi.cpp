@@ -1,5 +1,5 @@
 // CokOyunculuTestServisi: construction and seeding of the lobby service's own random source.
-#include "CokOyunculuTestServisi.hpp"
+#include "modlar/CokOyunculuTestServisi.hpp"
 
 #include "motor/clock.hpp"
 

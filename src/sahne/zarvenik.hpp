@@ -8,7 +8,7 @@
 #include "motor/task.hpp"
 #include "motor/variant.hpp"
 #include "veri/AskerTablosu.hpp"
-#include "zarvenik_tablolar.hpp"
+#include "sahne/zarvenik_tablolar.hpp"
 
 #include <cstdint>
 #include <functional>
