@@ -343,8 +343,9 @@ void Zarvenik::_slot_secim_butonlarini_guncelle()
 
         const bool gosterilir = yalniz_kendi ? slot == yerel_oyuncu_slotu : slot <= aktif_savas_slot_sayisi;
         buton->set_visible(gosterilir);
-        if (!harita_bossu) {
-            // A map-boss battle leaves the buttons where they stand.
+        // Only shown buttons are placed: a hidden one keeps where it was made, so a later map-boss battle,
+        // which leaves every button where it stands, shows lanes 3 and 4 in their own places.
+        if (gosterilir && !harita_bossu) {
             if (aktif_savas_slot_sayisi == NORMAL_SAVAS_SLOT_SAYISI) {
                 Dil::konumla(buton, {SLOT_BUTONU_X, slot == 1 ? 75.0 : 130.0});
                 buton->set_size({150.0, 42.0});

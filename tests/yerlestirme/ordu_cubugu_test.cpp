@@ -143,6 +143,30 @@ TEST_F(SahneTesti, FourLanesAndTheMapBossOwnLane)
     EXPECT_TRUE(sahne->slota_secilecek_asker.empty());
 }
 
+// After the normal start-up's two-lane refresh, a map-boss battle shows only the player's own lane button,
+// at the place it was made (lanes 3 and 4 were hidden and never moved), with its lane caption.
+TEST_F(SahneTesti, MapBossBattleShowsTheOwnLaneButtonWhereItWasMade)
+{
+    const struct
+    {
+        int slot;
+        motor::Vec2 konum;
+    } satirlar[] = {{1, {155.0, 75.0}}, {2, {155.0, 130.0}}, {3, {155.0, 215.0}}, {4, {155.0, 270.0}}};
+    for (const auto& satir : satirlar) {
+        sahne->_normal_savas_slotlarini_goster();
+        sahne->yerel_oyuncu_slotu = satir.slot;
+        sahne->_harita_boss_slotlarini_goster();
+        for (int slot = 1; slot <= 4; ++slot) {
+            motor::Button* b = sahne->slot_secim_butonlari[slot].get();
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->is_visible(), slot == satir.slot) << satir.slot << " " << slot;
+        }
+        motor::Button* kendi = sahne->slot_secim_butonlari[satir.slot].get();
+        EXPECT_EQ(kendi->global_position(), satir.konum) << satir.slot;
+        EXPECT_EQ(kendi->text(), "SLOT " + std::to_string(satir.slot));
+    }
+}
+
 TEST_F(SahneTesti, ElfAuraTogglesKeyZeroWithoutALane)
 {
     sahne->secili_asker_turu = "elf_aurasi";
