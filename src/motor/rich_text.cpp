@@ -214,7 +214,8 @@ std::string escape_markup(std::string_view text)
 RichTextLabel::RichTextLabel(std::string name, std::string markup)
     : Control(std::move(name)), text_(std::move(markup))
 {
-    set_mouse_filter(MouseFilter::Pass);
+    // Like any control it takes the pointer (and scrolls with the wheel): a shown text stops the clicks
+    // meant for it from reaching what lies underneath. Plain labels ignore the pointer instead.
     set_clip_contents(true);
 }
 

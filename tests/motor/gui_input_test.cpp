@@ -120,6 +120,20 @@ TEST_F(GuiFixture, IgnoreInvisibleAndPassLetEventsThrough)
     EXPECT_EQ(log, (std::vector<std::string>{"ALT up", "GECIR down"})) << "the release belongs to the holder";
 }
 
+TEST_F(GuiFixture, RichTextStopsThePointerAndPlainLabelsIgnoreIt)
+{
+    Probe* bottom = probe(scene, "ALT", {0, 0, 400, 100});
+    auto* etiket = scene->add<Label>("ETIKET", "yazı");
+    etiket->set_rect({0, 0, 100, 100});
+    auto* zengin = scene->add<RichTextLabel>("ZENGIN", "[b]yazı[/b]");
+    zengin->set_rect({200, 0, 100, 100});
+    EXPECT_EQ(gui().control_at({50, 50}), bottom);
+    EXPECT_EQ(gui().controls_at({250, 50}), (std::vector<Control*>{zengin}));
+    press({250, 50});
+    release({250, 50});
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(GuiFixture, ClippingAncestorCutsTheHitArea)
 {
     Probe* under = probe(scene, "ALT", {0, 0, 400, 400});

@@ -198,5 +198,40 @@ TEST(SonucEkrani, TheReportGoesToTheConsoleAndItsBackdropStaysBehindTheText)
     EXPECT_TRUE(motor::is_reachable(o.sahne->sonuc_devam_butonu.get()));
 }
 
+// The shown report takes every press over it: nothing reaches the lane buttons, the army bar or the board
+// underneath, and a press there before the report opened proves those controls are live.
+TEST(SonucEkrani, NoPressOnTheShownReportReachesTheBoard)
+{
+    EkranOrtami o;
+    RaporSahnesi& s = *o.sahne;
+    if (motor::ColorRect* katman = o.katman())
+        katman->free();
+    s.ilk_savas_ipucu_goruldu = true;
+    s._asker_secimlerini_irka_gore_guncelle();
+    o.kare();
+    motor::Button* alt_slot = s.alt_slot_butonu.get();
+    ASSERT_NE(alt_slot, nullptr);
+    ASSERT_TRUE(motor::press_button(alt_slot));
+    ASSERT_EQ(s.slota_secilecek_asker.get_string(2), s.secili_asker_turu);
+
+    s._savas_sonucunu_raporla("KAYBETTİN!");
+    o.kare();
+    const motor::Dictionary emirler = s.slota_secilecek_asker.duplicate(true);
+    const motor::Rect2 rapor = s.sonuc_label->global_rect();
+    int basis = 0;
+    for (double y = rapor.position.y + 1.0; y < rapor.end().y; y += 12.0)
+        for (double x = rapor.position.x + 1.0; x < rapor.end().x; x += 12.0) {
+            motor::click_at(o.agac, {x, y});
+            motor::tap_at(o.agac, {x, y});
+            ++basis;
+        }
+    o.kare();
+    ASSERT_GT(basis, 5000);
+    EXPECT_EQ(s.slota_secilecek_asker, emirler);
+    EXPECT_EQ(s.asker_yerlestirme_menusu.get(), nullptr);
+    EXPECT_FALSE(s.tur_isleniyor);
+    EXPECT_TRUE(s.sonuc_label->is_visible());
+}
+
 } // namespace
 } // namespace rapor_test
