@@ -14,6 +14,7 @@ paketler=(
     libfribidi-dev libharfbuzz-dev libfreetype-dev
     libtheora-dev libvorbis-dev libogg-dev
     libcurl4-openssl-dev libssl-dev
+    libpng-dev
 )
 
 eksik=()

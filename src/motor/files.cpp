@@ -108,7 +108,7 @@ void sync_dir(const Path& dir)
 
 } // namespace
 
-std::optional<std::string> read_file(const Path& path)
+std::optional<std::string> read_file(const Path& path, std::size_t max_bytes)
 {
     int fd = open_retry(path.c_str(), O_RDONLY);
     if (fd < 0) {
@@ -129,6 +129,12 @@ std::optional<std::string> read_file(const Path& path)
         }
         if (n == 0)
             break;
+        // Counted while reading, so a file that grows or lies about its size is stopped too.
+        if (static_cast<std::size_t>(n) > max_bytes - out.size()) {
+            report("Dosya çok büyük, okunmadı", path, "en çok " + std::to_string(max_bytes) + " bayt");
+            ::close(fd);
+            return std::nullopt;
+        }
         out.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);

@@ -1,6 +1,8 @@
 // File operations that report failures as Turkish console lines instead of throwing, and durable writes.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +13,9 @@ namespace motor::fs {
 
 using Path = std::filesystem::path;
 
-// Whole file as bytes; nullopt if it is missing (quietly) or cannot be read (with a console line).
-std::optional<std::string> read_file(const Path& path);
+// Whole file as bytes; nullopt if it is missing (quietly) or cannot be read (with a console line). A file of
+// more than `max_bytes` is not read at all (with a console line).
+std::optional<std::string> read_file(const Path& path, std::size_t max_bytes = SIZE_MAX);
 
 bool exists(const Path& path);
 bool is_dir(const Path& path);

@@ -5,6 +5,7 @@
 #include "gorsel_ortami.hpp"
 #include "motor/console.hpp"
 #include "motor/controls.hpp"
+#include "ortak/png_parcalari.hpp"
 #include "sahne/zarvenik.hpp"
 
 #include <gtest/gtest.h>
@@ -224,6 +225,33 @@ TEST_F(SahneDekoru, EksikBinaResimleriRenkKutusuOlurVeKalir)
     EXPECT_FALSE(sag->is_visible());
     sahne->_osmanli_portal_gorselini_goster(true);
     EXPECT_TRUE(sag->is_visible());
+}
+
+// Damaged pictures fail at once and the scenery falls back as for missing ones: colour boxes for the
+// buildings, the painted backdrop for the battlefield.
+TEST_F(SahneDekoru, BozukResimlerHemenYedegeDuser)
+{
+    const std::pair<const char*, std::string> bozuklar[] = {
+        {"sisik pHYs", png_parcalari::sisik_physli()},
+        {"katmanli resim", png_parcalari::katmanli_resim()},
+    };
+    for (const auto& [ad, bayt] : bozuklar) {
+        SCOPED_TRACE(ad);
+        GeciciKaynaklar bozuk;
+        for (std::string_view yol : ARKA_PLANLAR)
+            bozuk.yaz(std::string(yol), bayt);
+        for (std::string_view yol : BINALAR)
+            bozuk.yaz(std::string(yol), bayt);
+        bozuk.hazir();
+        sahne = zarvenik_sahnesi_olustur();
+        motor::ConsoleCapture konsol;
+        kur();
+        sahne->_osmanli_portal_gorselini_goster(true);
+        EXPECT_TRUE(motor::cast_to<motor::ColorRect>(sahne->ork_kale_arkaplan.get()));
+        EXPECT_TRUE(motor::cast_to<motor::ColorRect>(sahne->osmanli_portal_arkaplan.get()));
+        EXPECT_EQ(sahne->ork_diyari_arka_plan->texture(), arka_plan_yer_tutucusu(ORK_DIYARI_ARKA_PLAN_DOSYASI));
+        EXPECT_TRUE(konsol.contains("PNG yüklenemedi: " + std::string(ORK_DIYARI_ARKA_PLAN_DOSYASI)));
+    }
 }
 
 TEST_F(SahneDekoru, YuklenemeyenKaleResmiEskisiniKorur)

@@ -1,7 +1,9 @@
 // PNG round trips and the error results of missing or broken picture files.
 #include "motor/image_io.hpp"
 
+#include "motor/console.hpp"
 #include "motor/test_temp_dir.hpp"
+#include "ortak/png_parcalari.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,31 +54,86 @@ TEST_F(ImageIoTest, RoundTripKeepsEveryPixelAndAlpha)
     EXPECT_EQ(motor::load_png(path).image->pixel(0, 0)[0], 200);
 }
 
-TEST_F(ImageIoTest, MissingOrBrokenFilesGiveErrors)
+TEST_F(ImageIoTest, MissingBrokenForeignOrOversizedFilesFailWithOneLine)
 {
-    std::ofstream(dir_ / "metin.png") << "bu bir resim degil\n";
-    std::ofstream(dir_ / "bos.png");
-    // A PNG cut short after its signature and part of the header.
-    std::ofstream(dir_ / "yarim.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-
+    namespace pp = png_parcalari;
     struct Case
     {
         std::string file;
+        std::string bytes;
         motor::ImageError code;
     };
     const Case cases[] = {
-        {"yok.png", motor::ImageError::file_not_found},
-        {"metin.png", motor::ImageError::decode_failed},
-        {"bos.png", motor::ImageError::decode_failed},
-        {"yarim.png", motor::ImageError::decode_failed},
+        {"yok.png", {}, motor::ImageError::file_not_found},
+        {"metin.png", "bu bir resim degil\n", motor::ImageError::not_png},
+        {"bos.png", "", motor::ImageError::not_png},
+        // Cut short after its signature and part of the header.
+        {"yarim.png", pp::IMZA + std::string("\0\0\0\rIHDR", 8), motor::ImageError::decode_failed},
+        // A chunk length that claims far more than the file holds once made the reader retry for ever.
+        {"sisik_phys.png", pp::sisik_physli(), motor::ImageError::decode_failed},
+        // Another format under a .png name once made the reader ask for gigabytes.
+        {"katmanli.png", pp::katmanli_resim(), motor::ImageError::not_png},
+        {"genis.png", pp::IMZA + pp::ihdr(5000, 1, 8, 6), motor::ImageError::too_large},
+        {"buyuk.png", pp::IMZA + pp::ihdr(4096, 4097, 8, 6), motor::ImageError::too_large},
+        // A damaged CRC in the header, and image data that stops before the last row.
+        {"crc.png", [] { std::string d = pp::physli_rgba(); d[29] ^= 1; return d; }(),
+         motor::ImageError::decode_failed},
+        {"kisa_veri.png", pp::dosya(2, 2, 8, 6, std::string(9, '\0')), motor::ImageError::decode_failed},
+    };
+    ASSERT_TRUE(motor::decode_png(pp::physli_rgba(), "iyi")) << "the intact file the damaged ones come from";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = (dir_ / c.file).string();
+        if (c.file != "yok.png")
+            std::ofstream(path, std::ios::binary) << c.bytes;
+        motor::ConsoleCapture console;
+        motor::ImageResult r = motor::load_png(path);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
+        EXPECT_EQ(console.lines(), std::vector<std::string>{r.error});
+    }
+}
+
+TEST_F(ImageIoTest, EveryPngColourKindReadsAsRgba)
+{
+    namespace pp = png_parcalari;
+    std::string palette("\xff\x00\x00" "\x00\x00\xff", 6);
+    struct Case
+    {
+        const char* name;
+        std::string file;
+        std::vector<std::uint8_t> rgba; // of the first pixel
+    };
+    const Case cases[] = {
+        {"gray 8", pp::dosya(1, 1, 8, 0, std::string("\0\x40", 2)), {0x40, 0x40, 0x40, 255}},
+        {"gray 1", pp::dosya(1, 1, 1, 0, std::string("\0\x80", 2)), {255, 255, 255, 255}},
+        {"gray alpha", pp::dosya(1, 1, 8, 4, std::string("\0\x40\x10", 3)), {0x40, 0x40, 0x40, 0x10}},
+        {"rgb", pp::dosya(1, 1, 8, 2, std::string("\0\x01\x02\x03", 4)), {1, 2, 3, 255}},
+        {"rgba 16", pp::dosya(1, 1, 16, 6, std::string("\0\x01\xff\x02\xff\x03\xff\x04\xff", 9)),
+         {1, 2, 3, 4}},
+        {"palette with transparency",
+         pp::dosya(1, 1, 8, 3, std::string("\0\x01", 2),
+                   pp::parca("PLTE", palette) + pp::parca("tRNS", std::string("\xff\x20", 2))),
+         {0, 0, 255, 0x20}},
+        // One pixel interlaced: only the first pass holds data.
+        {"interlaced",
+         pp::IMZA + pp::ihdr(1, 1, 8, 6, 1) + pp::parca("IDAT", pp::zlib_saklanmis(std::string("\0\x05\x06\x07\x08", 5))) +
+             pp::parca("IEND", {}),
+         {5, 6, 7, 8}},
     };
     for (const Case& c : cases) {
-        std::string path = (dir_ / c.file).string();
-        motor::ImageResult r = motor::load_png(path);
-        EXPECT_FALSE(r) << c.file;
-        EXPECT_EQ(r.code, c.code) << c.file;
-        EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
+        SCOPED_TRACE(c.name);
+        motor::ImageResult r = motor::decode_png(c.file, c.name);
+        ASSERT_TRUE(r) << r.error;
+        ASSERT_EQ(r.image->width, 1);
+        EXPECT_EQ(std::vector<std::uint8_t>(r.image->rgba.begin(), r.image->rgba.begin() + 4), c.rgba);
     }
+    // The pHYs file itself: every pixel, in order.
+    motor::ImageResult r = motor::decode_png(pp::physli_rgba(), "phys");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.image->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255,
+                                                         255, 255, 128}));
 }
 
 TEST_F(ImageIoTest, SaveFailuresReportAndLeaveNothingBehind)
