@@ -102,16 +102,22 @@ std::optional<KareSetiTanimi> kare_seti_tanimini_coz(std::string_view metin, std
     return tanim;
 }
 
-std::string kare_seti_resim_yolu(std::string_view tanim_yolu, std::string_view kare)
+std::optional<std::string> kare_seti_resim_yolu(std::string_view tanim_yolu, std::string_view kare)
 {
-    if (kare.substr(0, KOK_ONEKI.size()) == KOK_ONEKI)
-        return motor::normalize_resource_path(kare).relative;
-    const std::size_t bolu = tanim_yolu.find_last_of('/');
-    const std::string klasor =
-        bolu == std::string_view::npos ? std::string() : std::string(tanim_yolu.substr(0, bolu));
-    const motor::ResourcePath p =
-        motor::normalize_resource_path(klasor.empty() ? std::string(kare) : klasor + "/" + std::string(kare));
-    return p.valid ? p.relative : std::string(kare);
+    std::string yol;
+    if (kare.substr(0, KOK_ONEKI.size()) == KOK_ONEKI) {
+        yol = std::string(kare);
+    } else {
+        // Kept relative even when the frame is written with a leading slash: it names a resource.
+        const std::size_t bolu = tanim_yolu.find_last_of('/');
+        yol = bolu == std::string_view::npos ? std::string(kare)
+                                             : std::string(tanim_yolu.substr(0, bolu)) + "/" + std::string(kare);
+        yol = std::string(KOK_ONEKI) + yol;
+    }
+    const motor::ResourcePath p = motor::normalize_resource_path(yol);
+    if (!p.valid || p.relative.empty())
+        return std::nullopt;
+    return p.relative;
 }
 
 std::shared_ptr<motor::SpriteFrames> kare_seti_tanimini_yukle(std::string_view tanim_yolu, double yedek_hiz,
@@ -145,8 +151,13 @@ std::shared_ptr<motor::SpriteFrames> kare_seti_tanimini_yukle(std::string_view t
         for (const KareSetiTanimi::Animasyon& a : tanim->animasyonlar) {
             std::vector<std::string> yollar;
             yollar.reserve(a.kareler.size());
-            for (const std::string& kare : a.kareler)
-                yollar.push_back(kare_seti_resim_yolu(yol, kare));
+            for (const std::string& kare : a.kareler) {
+                if (std::optional<std::string> resim = kare_seti_resim_yolu(yol, kare))
+                    yollar.push_back(std::move(*resim));
+                else
+                    motor::console_error("Kare seti kaynak klasörünün dışını gösteriyor, kare atlandı: " + yol +
+                                         " -> " + kare);
+            }
             auto kurulan = sprite_frames_pnglerden_olustur(yollar, a.hiz, a.dongu);
             const motor::SpriteFrames::Animation* k = kurulan->animation("default");
             set->add_animation(a.ad, k->frames, a.hiz, a.dongu);

@@ -37,12 +37,13 @@ struct KareSetiTanimi
 // Parses a description's text; nullopt with the fault in Turkish in *hata when it is not a valid one.
 std::optional<KareSetiTanimi> kare_seti_tanimini_coz(std::string_view metin, std::string* hata = nullptr);
 
-// A picture path of a description at `tanim_yolu`, resolved against its folder.
-std::string kare_seti_resim_yolu(std::string_view tanim_yolu, std::string_view kare);
+// A picture path of a description at `tanim_yolu`, resolved against its folder; nullopt when it climbs out
+// of the resource folder (a frame set only names pictures among the resources).
+std::optional<std::string> kare_seti_resim_yolu(std::string_view tanim_yolu, std::string_view kare);
 
 // The frame set of the description at resource path `tanim_yolu`, built once and then shared: every
-// animation of the file with the pictures that load (a picture that does not is skipped with a console
-// line). A missing or broken description, or one without "default", gives a set whose "default" has no
+// animation of the file with the pictures that load (a picture that does not, or a path outside the
+// resources, is skipped with a console line). A missing or broken description, or one without "default", gives a set whose "default" has no
 // frame at `yedek_hiz` frames a second looping as `yedek_dongu`, with a console line.
 std::shared_ptr<motor::SpriteFrames> kare_seti_tanimini_yukle(std::string_view tanim_yolu, double yedek_hiz,
                                                               bool yedek_dongu);

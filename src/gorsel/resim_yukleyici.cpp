@@ -253,6 +253,11 @@ motor::ImagePtr png_yukle(std::string_view resim_yolu)
     Durum& d = durum();
     const std::string istenen(resim_yolu);
     const motor::ResourcePath normal = motor::normalize_resource_path(resim_yolu);
+    if (!normal.valid && !resim_yolu.empty() && resim_yolu.front() != '/') {
+        // A relative path that climbs out of the resources would be opened from the working directory.
+        motor::console_error("PNG yolu kaynak klasörünün dışını gösteriyor, yüklenmedi: " + istenen);
+        return nullptr;
+    }
     const bool kaynak = normal.valid && kaynak_yolu_mu(resim_yolu, d.kok);
     const std::string anahtar = kaynak ? normal.relative : istenen;
 

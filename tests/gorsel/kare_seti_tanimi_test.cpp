@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 namespace oyun {
 namespace {
 
@@ -64,6 +67,32 @@ TEST(KareSetiTanimi, ResimYollariTaniminKlasorundenCozulur)
     EXPECT_EQ(kare_seti_resim_yolu("A/B/yurume.kareler.json", "../ortak/x.png"), "A/ortak/x.png");
     EXPECT_EQ(kare_seti_resim_yolu("A/B/yurume.kareler.json", "res://C/x.png"), "C/x.png");
     EXPECT_EQ(kare_seti_resim_yolu("tek.kareler.json", "x.png"), "x.png");
+    EXPECT_EQ(kare_seti_resim_yolu("A/B/yurume.kareler.json", "/x.png"), "A/B/x.png");
+    // Nothing outside the resources, however it is written.
+    for (const char* disari : {"../../../x.png", "../../../../etc/passwd", "res://../x.png", "../../.."}) {
+        EXPECT_EQ(kare_seti_resim_yolu("A/B/yurume.kareler.json", disari), std::nullopt) << disari;
+    }
+}
+
+TEST(KareSetiTanimi, KaynaklarinDisinaCikanKareAtlanir)
+{
+    // A picture beside the resource folder, where a climbing path would reach it from the description.
+    const std::string ad = "disari_" + std::to_string(getpid()) + ".png";
+    GeciciKaynaklar k;
+    k.png("milis/walk/yurume_1.png", 4, 6, 10);
+    k.yaz("milis/walk/yurume.kareler.json", R"({"animasyonlar": {"default": {"kareler": ["yurume_1.png", )"
+                                            R"("../../../)" + ad + R"("]}}})");
+    k.hazir();
+    const std::string disarida = motor::resource_path("") + "/../" + ad;
+    motor::Image resim(3, 3);
+    ASSERT_TRUE(motor::save_png(resim, disarida));
+
+    motor::ConsoleCapture konsol;
+    auto set = kare_seti_tanimini_yukle("milis/walk/yurume.kareler.json", 4.0, true);
+    std::filesystem::remove(disarida);
+    EXPECT_EQ(set->frame_count("default"), 1);
+    EXPECT_TRUE(konsol.contains("Kare seti kaynak klasörünün dışını gösteriyor, kare atlandı: "
+                                "milis/walk/yurume.kareler.json -> ../../../" + ad));
 }
 
 TEST(KareSetiTanimi, DosyadanBirKezOkunurVeKurulur)

@@ -105,7 +105,8 @@ TEST(PngYukle, BulunamayanResimBirKezBildirilirVeBosDoner)
     EXPECT_TRUE(konsol.contains("PNG yüklenemedi: hic/yok.png Hata kodu: 1"));
 
     EXPECT_FALSE(png_yukle("bozuk/resim.png"));
-    EXPECT_TRUE(konsol.contains("PNG yüklenemedi: bozuk/resim.png Hata kodu: 2"));
+    EXPECT_TRUE(konsol.contains("Resim dosyası PNG değil: "));
+    EXPECT_TRUE(konsol.contains("PNG yüklenemedi: bozuk/resim.png Hata kodu: 5"));
 
     konsol.clear();
     EXPECT_FALSE(png_yukle("hic/yok.png"));
@@ -122,6 +123,16 @@ TEST(PngYukle, KaynakDisindakiMutlakYolDogrudanCozulur)
     motor::ImagePtr yuklenen = png_yukle(baska / "avatar.png");
     ASSERT_TRUE(yuklenen);
     EXPECT_EQ(yuklenen->width, 3);
+
+    // A relative path is a resource path: one that climbs out of the resources is refused, never opened
+    // from the working directory.
+    const std::string goreli = "../" + baska.path().filename().string() + "/avatar.png";
+    const std::filesystem::path calisma = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::path(motor::resource_path("")));
+    motor::ConsoleCapture konsol;
+    EXPECT_FALSE(png_yukle(goreli));
+    std::filesystem::current_path(calisma);
+    EXPECT_TRUE(konsol.contains("PNG yolu kaynak klasörünün dışını gösteriyor, yüklenmedi: " + goreli));
 }
 
 TEST(SpriteFrames, EksikKareAtlanirVeBirKezBildirilir)
