@@ -145,15 +145,29 @@ void append_value(std::string& out, const IniValue& v)
     }
 }
 
+constexpr std::string_view BOM = "\xEF\xBB\xBF";
+
+// What the reader would not give back the same in a name: a control character (line breaks and tabs among
+// them), blanks at either end (trimmed), and a leading byte-order mark (dropped at the start of a file).
+bool readable_name(std::string_view s)
+{
+    for (char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F)
+            return false;
+    }
+    return trim(s).size() == s.size() && s.substr(0, BOM.size()) != BOM;
+}
+
 bool valid_section_name(std::string_view s)
 {
-    return s.find_first_of("]\n\r") == std::string_view::npos && trim(s).size() == s.size();
+    return readable_name(s) && s.find(']') == std::string_view::npos;
 }
 
 bool valid_key(std::string_view k)
 {
-    return !k.empty() && k.find_first_of("=\n\r") == std::string_view::npos && trim(k).size() == k.size() &&
-           k.front() != '[' && k.front() != ';' && k.front() != '#';
+    return !k.empty() && readable_name(k) && k.find('=') == std::string_view::npos && k.front() != '[' &&
+           k.front() != ';' && k.front() != '#';
 }
 
 } // namespace
@@ -171,8 +185,8 @@ bool IniFile::load(const std::filesystem::path& path)
 bool IniFile::parse(std::string_view text, std::string_view source)
 {
     clear();
-    if (text.substr(0, 3) == "\xEF\xBB\xBF")
-        text.remove_prefix(3);
+    if (text.substr(0, BOM.size()) == BOM)
+        text.remove_prefix(BOM.size());
     std::optional<std::string> current; // none until a header: keys go to the global section ""
     bool current_valid = true;
     int first_bad_line = 0;
@@ -194,13 +208,17 @@ bool IniFile::parse(std::string_view text, std::string_view source)
 
         if (line.front() == '[') {
             std::size_t close = line.find(']');
-            if (close == std::string_view::npos || !is_comment_or_empty(line.substr(close + 1))) {
+            const std::string_view name =
+                close == std::string_view::npos ? std::string_view() : trim(line.substr(1, close - 1));
+            if (close == std::string_view::npos || !is_comment_or_empty(line.substr(close + 1)) ||
+                !valid_section_name(name)) {
                 bad();
                 current_valid = false;
                 continue;
             }
-            // Registered now so that an empty section survives a round trip.
-            current = section_for_write(trim(line.substr(1, close - 1))).name;
+            // Registered now so that an empty section survives a round trip; "[]" is the global section,
+            // which has no header of its own and exists only while it holds keys.
+            current = name.empty() ? std::string() : section_for_write(name).name;
             current_valid = true;
             continue;
         }
@@ -212,6 +230,11 @@ bool IniFile::parse(std::string_view text, std::string_view source)
         }
         std::string_view key = trim(line.substr(0, eq));
         std::string_view value_text = trim(line.substr(eq + 1));
+        // A key the writer would refuse is not taken either, so everything loaded can be saved again.
+        if (!valid_key(key)) {
+            bad();
+            continue;
+        }
         std::optional<IniValue> value;
         if (!value_text.empty() && value_text.front() == '"') {
             if (std::optional<std::string> s = parse_quoted(value_text))
@@ -327,6 +350,9 @@ bool IniFile::erase_key(std::string_view section, std::string_view key)
         if (it == s.entries.end())
             return false;
         s.entries.erase(it);
+        // The global section cannot be written without keys, so it does not stay behind empty.
+        if (s.name.empty() && s.entries.empty())
+            erase_section("");
         return true;
     }
     return false;

@@ -18,7 +18,8 @@ using IniValue = std::variant<std::string, std::int64_t, double, bool>;
 //   key="text with \" \\ \n \r \t escapes"   key=42   key=-1.5   key=1e-9   key=inf   key=true
 // Strings are always written quoted, so they come back exactly, whatever they hold. A bare value that is
 // not a number or true/false is read as the trimmed text. Malformed lines are skipped and counted, and so
-// are the keys under a malformed header (they would land in the wrong section otherwise).
+// are the keys under a malformed header (they would land in the wrong section otherwise) and names that
+// set_value would refuse.
 class IniFile
 {
 public:
@@ -46,8 +47,10 @@ public:
     bool get_bool(std::string_view section, std::string_view key, bool fallback = false) const;
 
     // Adds the section and key at the end if new; an existing key keeps its place. Names that could not
-    // be read back (empty key, '=', line breaks, ']' in a section, surrounding blanks, a key starting with
-    // '[', ';' or '#') are refused with a console line.
+    // be read back the same are refused, returning false with a console line: an empty key, '=' in a key
+    // or ']' in a section name, a control character (line breaks and tabs too), blanks at either end, a
+    // leading byte-order mark, a key starting with '[', ';' or '#'. Every value is accepted: strings are
+    // written quoted and escaped. So for everything accepted, save-then-load gives back the same content.
     bool set_value(std::string_view section, std::string_view key, IniValue value);
     bool erase_key(std::string_view section, std::string_view key);
     bool erase_section(std::string_view section);

@@ -163,20 +163,40 @@ TEST(IniFile, TypedReadsFallBackOnMissingOrOtherType)
     EXPECT_TRUE(ini.get_value("a", "yok", IniValue(std::int64_t{3})) == IniValue(std::int64_t{3}));
 }
 
-TEST(IniFile, UnreadableNamesAreRefused)
+TEST(IniFile, UnreadableNamesAreRefusedByTheWriterAndTheReader)
 {
+    const std::string bom = "\xEF\xBB\xBF";
     IniFile ini;
     motor::ConsoleCapture capture;
-    for (const char* key : {"", "a=b", "satır\nsonu", " boşluk", "boşluk ", "[k", ";k", "#k"})
+    const std::string keys[] = {"",      "a=b",   "satır\nsonu", "a\rb",   "a\tb", std::string("a\0b", 3),
+                                "a\x01", "a\x7f", " boşluk",      "boşluk ", "[k",    ";k",
+                                "#k",    bom + "k"};
+    for (const std::string& key : keys)
         EXPECT_FALSE(ini.set_value("s", key, 1)) << key;
-    for (const char* section : {"a]b", "a\nb", " a"})
+    for (const std::string& section : {std::string("a]b"), std::string("a\nb"), std::string(" a"),
+                                       std::string("a\x1b"), bom + "a"})
         EXPECT_FALSE(ini.set_value(section, "k", 1)) << section;
     EXPECT_TRUE(ini.sections().empty());
-    EXPECT_EQ(capture.errors().size(), 11u);
+    EXPECT_EQ(capture.errors().size(), std::size(keys) + 5);
     EXPECT_TRUE(ini.set_value("a[b", "k]", 1));
+    EXPECT_TRUE(ini.set_value("a[b", "ortada" + bom + "bom", 2));
     IniFile back;
     EXPECT_TRUE(back.parse(ini.to_text()));
     EXPECT_EQ(back.get_int("a[b", "k]"), 1);
+    EXPECT_EQ(back.get_int("a[b", "ortada" + bom + "bom"), 2);
+
+    // A key with a byte-order mark in front, first in a file, would lose the mark when read back, so the
+    // reader refuses such keys too: whatever it loads, it can save unchanged.
+    EXPECT_FALSE(back.parse("a=1\n" + bom + "k=2\n[b\x01]\nc=3\n"));
+    EXPECT_EQ(back.error_count(), 3);
+    EXPECT_EQ(back.sections(), (V{""}));
+    EXPECT_EQ(back.keys(""), (V{"a"}));
+
+    // An emptied global section and a bare "[]" header leave nothing that the text cannot hold.
+    EXPECT_TRUE(back.erase_key("", "a"));
+    EXPECT_TRUE(back.sections().empty());
+    EXPECT_TRUE(back.parse("[]\n[x]\n"));
+    EXPECT_EQ(back.sections(), (V{"x"}));
 }
 
 TEST(IniFile, LoadMissingAndFailedSave)
