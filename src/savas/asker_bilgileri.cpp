@@ -30,8 +30,9 @@ std::string Zarvenik::_asker_kisa_adi_al(const std::string& asker_turu)
         const AskerKatalogSatiri& satir = ASKER_KATALOGU[static_cast<std::size_t>(tur)];
         if (satir.kisa_ad_cevrilmez)
             return std::string(satir.kisa_ad);
+        // A short name may be another unit's full name ("Azap"), so it is looked up by its unit first.
         if (!satir.kisa_ad.empty())
-            return Dil::cevir(satir.kisa_ad);
+            return Dil::baglamli_cevir("baglam.birlik_kisa." + asker_turu, satir.kisa_ad);
     }
     return _asker_adi_al(asker_turu);
 }

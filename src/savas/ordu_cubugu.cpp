@@ -114,7 +114,8 @@ void Zarvenik::_asker_secimlerini_irka_gore_guncelle()
 std::string Zarvenik::_asker_secim_butonu_yazisi_al(const std::string& asker_turu)
 {
     std::string yazi =
-        _asker_adi_al(asker_turu) + " (" + std::to_string(_asker_enerji_maliyetini_al(asker_turu)) + "E)";
+        _asker_adi_al(asker_turu) + " (" + std::to_string(_asker_enerji_maliyetini_al(asker_turu)) +
+        Dil::baglamli_cevir("baglam.enerji_kisaltmasi", "E") + ")";
     if (_asker_acik_mi(asker_turu))
         yazi += " " + _yildiz_metni_al(std::max(1, _asker_yildizi_al(asker_turu)));
     else

@@ -33,6 +33,12 @@ std::string DilArayuzu::cevir(std::string_view kaynak)
     return s ? s->cevir(kaynak) : std::string(kaynak);
 }
 
+std::string DilArayuzu::baglamli_cevir(std::string_view anahtar, std::string_view kaynak)
+{
+    const DilDestegi* s = servis();
+    return s ? s->baglamli_cevir(anahtar, kaynak) : std::string(kaynak);
+}
+
 std::string DilArayuzu::bicimli_cevir(std::string_view metin)
 {
     const DilDestegi* s = servis();

@@ -108,6 +108,9 @@ public:
     static DilDestegi* servis();
 
     static std::string cevir(std::string_view kaynak);
+    // A Turkish text that means different things in different places, translated by its context entry
+    // (DilDestegi::baglamli_cevir); the text unchanged without the service.
+    static std::string baglamli_cevir(std::string_view anahtar, std::string_view kaynak);
     static std::string bicimli_cevir(std::string_view metin);
     static std::string sistem_metni_cevir(std::string_view mesaj);
     static std::string dil_sec(std::string_view secim);

@@ -125,8 +125,9 @@ void DilDestegi::_girdiyi_ekle(std::string_view anahtar, const motor::Variant& g
         motor::console_error("Metin kataloğunda \"" + ad + "\" girdisinin \"tr\" metni yok; atlandı.");
         return;
     }
-    // A later entry with the same Turkish text takes the mapping over.
-    kaynak_anahtarlari_.insert_or_assign(tr->as_string(), ad);
+    // A later entry with the same Turkish text takes the mapping over; context entries never do.
+    if (!anahtar.starts_with(BAGLAM_ONEKI))
+        kaynak_anahtarlari_.insert_or_assign(tr->as_string(), ad);
     for (std::size_t i = 0; i < DILLER.size(); ++i) {
         const motor::Variant* metin = uyeler.find(DILLER[i].kod);
         if (!metin)
@@ -143,6 +144,8 @@ void DilDestegi::_girdiyi_ekle(std::string_view anahtar, const motor::Variant& g
 void DilDestegi::_bicimli_metinleri_kur()
 {
     for (const auto& [anahtar, girdi] : katalog_) {
+        if (anahtar.as_string_view().starts_with(BAGLAM_ONEKI))
+            continue;
         const motor::Variant tr = girdi.as_dictionary().get("tr");
         if (!tr.is_string())
             continue;
@@ -168,6 +171,19 @@ std::string DilDestegi::cevir(std::string_view kaynak) const
     const auto it = kaynak_anahtarlari_.find(kaynak);
     const std::string* metin = it == kaynak_anahtarlari_.end() ? nullptr : _anahtar_metni(it->second);
     sonuc = metin ? *metin : std::string(kaynak);
+    if (etkin_dil_ == "ar")
+        return oranlari_yalit(sonuc);
+    return sonuc;
+}
+
+std::string DilDestegi::baglamli_cevir(std::string_view anahtar, std::string_view kaynak) const
+{
+    const auto& turkce = ceviri_tablolari_[0];
+    const auto it = turkce.find(anahtar);
+    if (!anahtar.starts_with(BAGLAM_ONEKI) || it == turkce.end() || it->second != kaynak)
+        return cevir(kaynak);
+    const std::string* metin = _anahtar_metni(anahtar);
+    std::string sonuc = metin ? *metin : std::string(kaynak);
     if (etkin_dil_ == "ar")
         return oranlari_yalit(sonuc);
     return sonuc;

@@ -52,6 +52,10 @@ public:
     static constexpr std::string_view DUGUM_ADI = "DilDestegi";
     static constexpr std::string_view KATALOG_KAYNAGI = "diller/metinler.json";
     static constexpr std::string_view PROFIL_DOSYASI = "oyuncu_profili.json";
+    // Keys of entries that are found only by their key (baglamli_cevir), never by their Turkish text: a
+    // Turkish word that names two things ("Azap", the soldier and the lord's short name) gets one entry per
+    // meaning, and only the plain one answers cevir.
+    static constexpr std::string_view BAGLAM_ONEKI = "baglam.";
 
     // Reads the catalogue from `katalog_dosyasi`, or from the game's resources when it is empty. The start
     // language is chosen when the service enters the scene tree.
@@ -84,6 +88,9 @@ public:
     const std::vector<BicimliMetin>& _bicimli_metinler() const { return bicimli_metinler_; }
 
     std::string cevir(std::string_view kaynak) const;
+    // The text of the context entry `anahtar` (a key beginning with BAGLAM_ONEKI) when its Turkish text is
+    // `kaynak`, else cevir(kaynak); so a missing or outdated context entry still shows the plain translation.
+    std::string baglamli_cevir(std::string_view anahtar, std::string_view kaynak) const;
     std::string bicimli_cevir(std::string_view metin) const;
     std::string sistem_metni_cevir(std::string_view mesaj) const;
     std::string dil_sec(std::string_view secim);

@@ -110,6 +110,32 @@ TEST(DilDestegi, TranslatesExactSourcesWithTurkishFallbackAndLastDuplicateWinnin
     EXPECT_EQ(Dil::cevir("DEVAM"), "DEVAM");
 }
 
+// One Turkish word for two things: the context entry stands after the plain one in the file, so only its
+// prefix keeps it from taking the plain text over.
+TEST(DilDestegi, ContextEntriesAnswerOnlyByTheirKey)
+{
+    DilOrtami ortam(R"({
+        "asker": {"tr": "Azap", "en": "Azap soldier", "ar": "عزب"},
+        "baglam.kisa.lord": {"tr": "Azap", "en": "Torment", "ar": "العذاب 1/2"},
+        "baglam.kisa.bicimli": {"tr": "Azap %d kez", "en": "Torment %d times"}
+    })");
+    motor::SceneTree agac;
+    ortam.servis_kur(agac);
+    Dil::dil_sec("English");
+    EXPECT_EQ(Dil::cevir("Azap"), "Azap soldier");
+    EXPECT_EQ(Dil::baglamli_cevir("baglam.kisa.lord", "Azap"), "Torment");
+    // A context entry for another text, a missing one, or a key without the prefix: the plain translation.
+    EXPECT_EQ(Dil::baglamli_cevir("baglam.kisa.lord", "Azap Lordu"), "Azap Lordu");
+    EXPECT_EQ(Dil::baglamli_cevir("baglam.kisa.yok", "Azap"), "Azap soldier");
+    EXPECT_EQ(Dil::baglamli_cevir("asker", "Azap"), "Azap soldier");
+    // Context entries make no formatted-text pattern either.
+    EXPECT_EQ(Dil::bicimli_cevir("Azap 3 kez"), "Azap 3 kez");
+    Dil::dil_sec("ar");
+    EXPECT_EQ(Dil::baglamli_cevir("baglam.kisa.lord", "Azap"), "العذاب " + LRI + "1/2" + PDI);
+    Dil::dil_sec("Türkçe");
+    EXPECT_EQ(Dil::baglamli_cevir("baglam.kisa.lord", "Azap"), "Azap");
+}
+
 TEST(DilDestegi, ArabicIsolatesRatiosOnceEvenInUntranslatedTexts)
 {
     DilOrtami ortam;

@@ -86,7 +86,15 @@ TEST_F(AskerAdlariCeviri, NamesAndTitlesAreTranslatedButKeysAndTwoShortNamesAreN
     sahne.aktif_oyuncu_irki = "osmanli";
     EXPECT_EQ(sahne._aktif_irk_adi_al(), "NO RACE CHOSEN");
 
+    // The torment lord's short name is the soldier's full name in Turkish, but not in translation.
+    EXPECT_EQ(sahne._asker_kisa_adi_al("azap_lordu"), "Torment");
+    EXPECT_EQ(sahne._asker_adi_al("azap"), "Azap");
+    Dil::dil_sec("العربية");
+    EXPECT_EQ(sahne._asker_kisa_adi_al("azap_lordu"), "العذاب");
+    EXPECT_EQ(sahne._asker_adi_al("azap"), "عزب");
+
     Dil::dil_sec("简体中文");
+    EXPECT_EQ(sahne._asker_kisa_adi_al("azap_lordu"), "折磨");
     EXPECT_EQ(sahne._asker_adi_al("okcu"), "奥斯曼弓箭手");
     EXPECT_EQ(sahne._asker_kisa_adi_al("ork_okcu"), "弓手");
     EXPECT_EQ(sahne._asker_kisa_adi_al("karanlik_elf"), "K.Elf");

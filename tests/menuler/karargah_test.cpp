@@ -87,7 +87,7 @@ TEST_F(Karargah, CountersAreReadWhenThePageIsBuilt)
     oyun::Dil::dil_sec("English");
     karargah_ac("ork", 3);
     EXPECT_EQ(alt_satir("HIKAYE_KUTUSU"), "STORY  /  3 / 50 levels completed");
-    EXPECT_EQ(motor::label_text(sayfa(), "HIKAYE_DENEMESI"), "Story tries  9/10");
+    EXPECT_EQ(motor::label_text(sayfa(), "HIKAYE_DENEMESI"), "Story attempts  9/10");
 }
 
 TEST_F(Karargah, PatrolOpensAtFiveCompletedLevelsAndTheTrackFillsWithProgress)
