@@ -4,9 +4,11 @@
 #include "motor/basic_controls.hpp"
 #include "motor/canvas_item.hpp"
 #include "motor/label.hpp"
+#include "motor/node.hpp"
 #include "motor/variant.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +23,24 @@ struct KulYanigi
     std::int64_t kaynak = 0;
     int temel = 0;
     int kademe = 0;
+};
+
+// Owns a node that stands in no tree and has no parent to free it (the fast mode's bare unit label): frees
+// it when the last copy of its record goes, unless the death routine or the battle clean-up freed it first.
+class SahipsizDugum
+{
+public:
+    explicit SahipsizDugum(std::unique_ptr<motor::Node> dugum) : dugum_(dugum.release()) {}
+    ~SahipsizDugum()
+    {
+        if (motor::Node* d = dugum_.get())
+            d->free();
+    }
+    SahipsizDugum(const SahipsizDugum&) = delete;
+    SahipsizDugum& operator=(const SahipsizDugum&) = delete;
+
+private:
+    motor::Weak<motor::Node> dugum_;
 };
 
 // A unit of either side. The battle's hot path reads and writes these fields directly; the key names are the
@@ -44,6 +64,7 @@ struct Asker
 
     // Visual nodes (empty in fast mode except the bare label; never written by name).
     motor::Weak<motor::CanvasItem> label;    // animated sprite for types with art, else a text label
+    std::shared_ptr<const SahipsizDugum> yalin_label_sahibi; // fast mode: the owner of the bare label
     motor::Weak<motor::Label> can_yazisi;    // stat box (a label used as a container)
     motor::Weak<motor::ColorRect> can_bar;   // kept hidden
     motor::Weak<motor::Label> yildiz_yazisi; // star label

@@ -58,9 +58,7 @@ void Zarvenik::_asker_cikar(const std::string& asker_turu, int slot_satiri, cons
     asker.zirh_yok_sayar = ist.zirh_yok_sayar;
     asker.kaos_hasar = ist.kaos_hasar;
 
-    // Fast mode makes no nodes at all: the record stands on its cell with empty node references.
-    if (!kale_duello_hizli)
-        _asker_gorsellerini_olustur(asker);
+    _asker_gorsellerini_olustur(asker);
 
     _savas_raporu_askerini_kaydet(asker);
     _oyuncu_teknoloji_bonuslarini_askere_uygula(asker);

@@ -219,9 +219,14 @@ void stat_kutusunu_gizle(Asker& asker)
 
 void Zarvenik::_asker_gorsellerini_olustur(Asker& asker)
 {
-    // Fast mode draws nothing and makes no node at all.
-    if (kale_duello_hizli)
+    // Fast mode draws nothing: a bare label with no text and no companions, kept out of the tree, so the
+    // rules that look at a unit's label see one.
+    if (kale_duello_hizli) {
+        auto yalin = std::make_unique<motor::Label>("ASKER_IKONU");
+        asker.label = motor::Weak<motor::CanvasItem>(yalin.get());
+        asker.yalin_label_sahibi = std::make_shared<const SahipsizDugum>(std::move(yalin));
         return;
+    }
     const double zum = _savas_alani_yakinlastirmasi();
     const GorselSatiri* satir = gorsel_satiri(asker.tur);
     const bool kobra = kobra_bossu_mu(asker);

@@ -146,8 +146,10 @@ TEST(AskerCikar, HizliModDugumYapmaz)
     sahne._asker_cikar("okcu_elf", 1, "kale");
     ASSERT_EQ(sahne.askerler.size(), 1u);
     EXPECT_EQ(sahne.child_count(), cocuk_sayisi);
-    EXPECT_FALSE(sahne.son()->label);
-    const std::vector<std::string> beklenen = {"rapor", "teknoloji", "elf_zirh:elf_alanlari_var",
+    EXPECT_NE(motor::cast_to<motor::Label>(sahne.son()->label.get()), nullptr);
+    EXPECT_FALSE(sahne.son()->can_yazisi);
+    // No placement, stat text, walk animation or aura ring.
+    const std::vector<std::string> beklenen = {"gorsel",     "rapor",      "teknoloji", "elf_zirh:elf_alanlari_var",
                                                "elf_kalici", "duello_zirh"};
     EXPECT_EQ(sahne.cagrilar, beklenen);
 }

@@ -63,7 +63,10 @@ public:
     void _asker_gorsellerini_olustur(Asker& a) override
     {
         kaydet("gorsel");
-        if (!resimli_asker)
+        // Fast mode's bare label is the real one: it adds nothing to the scene.
+        if (kale_duello_hizli)
+            Zarvenik::_asker_gorsellerini_olustur(a);
+        if (!resimli_asker || kale_duello_hizli)
             return;
         a.label = add<motor::AnimatedSprite2D>("ASKER_RESMI");
         a.can_yazisi = add<motor::Label>("CAN_YAZISI");

@@ -158,7 +158,9 @@ protected:
     bool hizli_mod() const override { return true; }
 };
 
-TEST_F(HizliMod, CreatesNoNode)
+// Fast mode adds no node to the scene: every unit gets a bare label with empty text that stands in no tree,
+// and no companions; placement and the stat refresh leave it alone, and the death routine frees it.
+TEST_F(HizliMod, GivesEachUnitABareLabelOutsideTheTreeAndAddsNoNode)
 {
     const int once = dugum_sayisi(sahne);
     EXPECT_TRUE(sahne->asker_secim_butonlari.empty() || !sahne->asker_secim_butonlari[0]);
@@ -167,16 +169,38 @@ TEST_F(HizliMod, CreatesNoNode)
     sahne->_asker_cikar("kizilkan_kobra_yilani", 2, "portal");
     sahne->_asker_cikar("viking_savasci", 1, "portal");
     ASSERT_EQ(sahne->askerler.size(), 3u);
+    std::vector<motor::Weak<motor::CanvasItem>> etiketler;
     for (const auto& asker : sahne->askerler) {
         sahne->_askeri_yerine_koy(*asker);
         sahne->_asker_yazisini_guncelle(*asker);
-        EXPECT_FALSE(asker->label);
+        auto* etiket = dynamic_cast<motor::Label*>(asker->label.get());
+        ASSERT_NE(etiket, nullptr) << asker->tur;
+        EXPECT_EQ(etiket->text(), "") << asker->tur;
+        EXPECT_EQ(etiket->parent(), nullptr);
+        EXPECT_EQ(etiket->tree(), nullptr);
+        EXPECT_TRUE(etiket->children().empty());
+        EXPECT_EQ(etiket->position(), motor::Vec2());
         EXPECT_FALSE(asker->can_yazisi);
+        EXPECT_FALSE(asker->can_bar);
+        EXPECT_FALSE(asker->yildiz_yazisi);
+        EXPECT_FALSE(asker->aura_gorseli);
+        etiketler.push_back(asker->label);
     }
+    EXPECT_EQ(sahne->_asker_ekran_merkezi_al(sahne->askerler[0].get()), motor::Vec2());
     sahne->_slot_gorunumunu_guncelle();
     sahne->_asker_yerlestirme_menusunu_ac(sahne->ust_slot_butonu.get());
     sahne->_surukleme_hayaletini_olustur();
     EXPECT_EQ(dugum_sayisi(sahne), once);
+
+    // The death routine frees its unit's label; a record that goes without dying frees its own.
+    motor::Task<> olum = sahne->_askeri_oldur(sahne->askerler[0], "öldü");
+    EXPECT_TRUE(olum.done());
+    agac.process_frame(1.0 / 60.0);
+    EXPECT_FALSE(etiketler[0]);
+    EXPECT_TRUE(etiketler[1]);
+    sahne->askerler.clear();
+    EXPECT_FALSE(etiketler[1]);
+    EXPECT_FALSE(etiketler[2]);
 }
 
 // A battle in progress on two and on four lanes, drawn headless and saved as a PNG; with
