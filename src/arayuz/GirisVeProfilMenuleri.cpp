@@ -1,6 +1,7 @@
 // GirisVeProfilMenuleri: menu module of the login, race choice, how-to-play, main menu, profile and message
 // screens.
 #include "arayuz/GirisVeProfilMenuleri.hpp"
+#include "arayuz/giris_menusu_araclari.hpp"
 
 #include "arayuz/KarargahMenusu.hpp"
 #include "motor/console.hpp"
@@ -22,7 +23,6 @@ const motor::Color KOYU_KATMAN_RENGI{0.035f, 0.025f, 0.02f, 1.0f};
 constexpr int IRK_SECIM_Z = 250;
 constexpr int ANA_SECIM_Z = 200;
 
-const motor::Color ALTIN = motor::Color::rgba8(0xd9, 0xb7, 0x79);
 const motor::Color KEHRIBAR = motor::Color::rgba8(0xf0, 0xb4, 0x50);
 const motor::Color GRI = motor::Color::rgba8(0x8c, 0x88, 0x80);
 const motor::Color ACIK_YAZI = motor::Color::rgba8(0xf4, 0xea, 0xd8);
@@ -77,6 +77,33 @@ std::string irk_butonu_adi(const std::string& irk_turu)
     return ad;
 }
 
+// Frees the current menu layer (it gives its id up at once), disables the end-turn button and builds a
+// full-canvas rectangle of that id without the local-world sync of the toolkit.
+motor::ColorRect* katmani_dogrudan_kur(Zarvenik& oyun, const std::string& katman_adi, int z,
+                                       motor::Color renk)
+{
+    if (motor::ColorRect* eski = oyun.bolum_secim_katmani.get()) {
+        // Queued: this may run inside a handler of one of the old layer's buttons.
+        eski->set_name("ESKI_KATMAN_" + std::to_string(eski->object_id()));
+        eski->queue_free();
+    }
+    oyun.bolum_secim_katmani.reset();
+    if (motor::Button* tur = oyun.tur_butonu.get())
+        tur->set_disabled(true);
+
+    auto katman = std::make_unique<motor::ColorRect>(katman_adi, renk);
+    katman->set_layout_direction(motor::LayoutDirection::LTR);
+    Dil::konumla(katman.get(), {0.0, 0.0});
+    katman->set_size({motor::CANVAS_WIDTH, motor::CANVAS_HEIGHT});
+    katman->set_z_index(z);
+    oyun.bolum_secim_katmani = Dil::kontrol_ekle(&oyun, std::move(katman));
+    return oyun.bolum_secim_katmani.get();
+}
+
+} // namespace
+
+namespace giris_menusu {
+
 // A plain box behind a screen's content; it takes no pointer events, so the buttons over it stay reachable.
 motor::Panel* kart_ekle(motor::Control* katman, const std::string& ad, motor::Vec2 konum, motor::Vec2 boyut,
                         motor::Color kenar)
@@ -103,7 +130,7 @@ motor::ColorRect* serit_ekle(motor::Control* katman, const std::string& ad, moto
 
 // The entry screens' buttons in the hub's colours: warm brown with an edge (gold, or a race's accent) that
 // lights up on hover.
-void menu_butonunu_bicimle(motor::Button* buton, motor::Color vurgu = ALTIN)
+void menu_butonunu_bicimle(motor::Button* buton, motor::Color vurgu)
 {
     auto stil = [vurgu](motor::Color zemin, float kenar) {
         motor::StyleBox s = motor::StyleBox::flat(zemin, 4.0, 8.0);
@@ -149,30 +176,9 @@ motor::Button* adli_buton(Zarvenik& oyun, motor::Control* katman, const std::str
     return buton;
 }
 
-// Frees the current menu layer (it gives its id up at once), disables the end-turn button and builds a
-// full-canvas rectangle of that id without the local-world sync of the toolkit.
-motor::ColorRect* katmani_dogrudan_kur(Zarvenik& oyun, const std::string& katman_adi, int z,
-                                       motor::Color renk)
-{
-    if (motor::ColorRect* eski = oyun.bolum_secim_katmani.get()) {
-        // Queued: this may run inside a handler of one of the old layer's buttons.
-        eski->set_name("ESKI_KATMAN_" + std::to_string(eski->object_id()));
-        eski->queue_free();
-    }
-    oyun.bolum_secim_katmani.reset();
-    if (motor::Button* tur = oyun.tur_butonu.get())
-        tur->set_disabled(true);
+} // namespace giris_menusu
 
-    auto katman = std::make_unique<motor::ColorRect>(katman_adi, renk);
-    katman->set_layout_direction(motor::LayoutDirection::LTR);
-    Dil::konumla(katman.get(), {0.0, 0.0});
-    katman->set_size({motor::CANVAS_WIDTH, motor::CANVAS_HEIGHT});
-    katman->set_z_index(z);
-    oyun.bolum_secim_katmani = Dil::kontrol_ekle(&oyun, std::move(katman));
-    return oyun.bolum_secim_katmani.get();
-}
-
-} // namespace
+using namespace giris_menusu;
 
 void GirisVeProfilMenuleri::_oyuncu_giris_ekrani_olustur()
 {
@@ -315,37 +321,6 @@ void GirisVeProfilMenuleri::_bolum_secim_ekrani_olustur()
         katmani_dogrudan_kur(oyun, "ANA_SECIM_KATMANI", ANA_SECIM_Z, KOYU_KATMAN_RENGI);
     KarargahMenusu* sayfa = Dil::kontrol_ekle(katman, std::make_unique<KarargahMenusu>());
     sayfa->kur(oyun);
-}
-
-void GirisVeProfilMenuleri::_profil_ekrani_ac()
-{
-    // Filled by the login and profile screens.
-}
-
-void GirisVeProfilMenuleri::_profil_avatarini_sec(const std::string& /*asker_turu*/)
-{
-    // Filled by the login and profile screens.
-}
-
-void GirisVeProfilMenuleri::_profil_dilini_sec(const std::string& /*dil*/)
-{
-    // Filled by the login and profile screens.
-}
-
-std::string GirisVeProfilMenuleri::_profil_avatar_gorsel_yolu_al(const std::string& /*asker_turu*/)
-{
-    // Filled by the login and profile screens.
-    return {};
-}
-
-void GirisVeProfilMenuleri::_mesajlasma_ekrani_ac(const std::string& /*kanal*/)
-{
-    // Filled by the login and profile screens.
-}
-
-void GirisVeProfilMenuleri::_yerel_mesaj_gonder(motor::LineEdit* /*mesaj_girdisi*/)
-{
-    // Filled by the login and profile screens.
 }
 
 } // namespace oyun

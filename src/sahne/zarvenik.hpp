@@ -690,6 +690,13 @@ public:
     // The bound world's _json_yaz (a compact atomic write that never replaces a file that is not a JSON
     // object); false without a world.
     virtual bool _deneme_dunyasi_json_yaz(const std::string& yol, const motor::Dictionary& belge);
+    // Filled by the local world: the four chat histories of yerel_mesaj_gecmisi replaced by the bound world's
+    // messages; nothing without a world.
+    virtual void _deneme_mesajlarini_yukle();
+    // Answered by the world node once it exists: its chat service sohbet(channel, text, recipient, now in Unix
+    // seconds); empty when the line (and any reply) was stored, else the refusal to show.
+    virtual std::string _dunya_sohbet(motor::Node* dunya, const std::string& kanal, const std::string& metin,
+                                      const std::string& hedef, std::int64_t simdi);
 
     // ==== Forwarders: login, race choice, how-to-play, main menu, profile, messages ====
     virtual void _oyuncu_giris_ekrani_olustur();

@@ -22,4 +22,15 @@ bool Zarvenik::_deneme_dunyasi_json_yaz(const std::string& /*yol*/, const motor:
     return false;
 }
 
+void Zarvenik::_deneme_mesajlarini_yukle() {}
+
+std::string Zarvenik::_dunya_sohbet(motor::Node* /*dunya*/, const std::string& /*kanal*/,
+                                    const std::string& /*metin*/, const std::string& /*hedef*/,
+                                    std::int64_t /*simdi*/)
+{
+    // Answered by the world node once it exists; the local world keeps no computer players to talk to, so
+    // until then every line is refused as it refuses them.
+    return "Bu isimde bot yok. Oyuncular listesindeki tam adı kullan.";
+}
+
 } // namespace oyun
