@@ -110,8 +110,9 @@ std::optional<std::string> kare_seti_resim_yolu(std::string_view tanim_yolu, std
     } else {
         // Kept relative even when the frame is written with a leading slash: it names a resource.
         const std::size_t bolu = tanim_yolu.find_last_of('/');
-        yol = bolu == std::string_view::npos ? std::string(kare)
-                                             : std::string(tanim_yolu.substr(0, bolu)) + "/" + std::string(kare);
+        yol = bolu == std::string_view::npos
+                  ? std::string(kare)
+                  : std::string(tanim_yolu.substr(0, bolu)) + "/" + std::string(kare);
         yol = std::string(KOK_ONEKI) + yol;
     }
     const motor::ResourcePath p = motor::normalize_resource_path(yol);
@@ -155,8 +156,8 @@ std::shared_ptr<motor::SpriteFrames> kare_seti_tanimini_yukle(std::string_view t
                 if (std::optional<std::string> resim = kare_seti_resim_yolu(yol, kare))
                     yollar.push_back(std::move(*resim));
                 else
-                    motor::console_error("Kare seti kaynak klasörünün dışını gösteriyor, kare atlandı: " + yol +
-                                         " -> " + kare);
+                    motor::console_error("Kare seti kaynak klasörünün dışını gösteriyor, kare atlandı: " +
+                                         yol + " -> " + kare);
             }
             auto kurulan = sprite_frames_pnglerden_olustur(yollar, a.hiz, a.dongu);
             const motor::SpriteFrames::Animation* k = kurulan->animation("default");

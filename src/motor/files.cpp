@@ -92,20 +92,6 @@ int open_retry(const char* path, int flags, mode_t mode = 0)
     return fd;
 }
 
-// Makes a rename inside `dir` durable. Some file systems refuse fsync on directories; the data is
-// already in place then, so that is only worth a line, not a failure.
-void sync_dir(const Path& dir)
-{
-    const std::string d = dir.empty() ? std::string(".") : dir.string();
-    int fd = open_retry(d.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        if (errno != EINVAL && errno != EROFS)
-            report("Dizin diske işlenemedi", d, errno_text(errno));
-    }
-    if (fd >= 0)
-        ::close(fd);
-}
-
 } // namespace
 
 std::optional<std::string> read_file(const Path& path, std::size_t max_bytes)
@@ -255,8 +241,23 @@ bool write_atomic(const Path& path, std::string_view data)
         report(had_old ? "Dosya yazılamadı, eski hâli korundu" : "Dosya yazılamadı", path, failure);
         return false;
     }
-    sync_dir(path.parent_path());
+    (void)sync_dir(path.parent_path());
     return true;
+}
+
+bool sync_dir(const Path& dir)
+{
+    const std::string d = dir.empty() ? std::string(".") : dir.string();
+    int fd = open_retry(d.c_str(), O_RDONLY | O_DIRECTORY);
+    bool ok = fd >= 0 && ::fsync(fd) == 0;
+    // Some file systems refuse fsync on directories; the data is already in place there.
+    if (!ok && errno != EINVAL && errno != EROFS)
+        report("Dizin diske işlenemedi", d, errno_text(errno));
+    else
+        ok = true;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
 }
 
 bool write_in_place(const Path& path, std::string_view data)

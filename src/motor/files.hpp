@@ -38,6 +38,9 @@ std::vector<std::string> list_dir(const Path& dir, ListKind kind = ListKind::all
 // file is removed, the old file is left byte for byte, a line names the file and false is returned.
 // The parent directory must exist.
 bool write_atomic(const Path& path, std::string_view data);
+// Makes renames inside `dir` survive a power loss (fsync of the directory). A file system that refuses to
+// sync directories is not a failure; anything else is reported and gives false.
+bool sync_dir(const Path& dir);
 // Truncates and rewrites `path` in place, fsyncs, and checks that every byte landed. For small settings
 // files where a rename is unwanted; a failure midway can leave the file short, so prefer write_atomic.
 bool write_in_place(const Path& path, std::string_view data);

@@ -9,8 +9,8 @@
 #include <png.h>
 
 #include <csetjmp>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,8 +48,8 @@ std::uint32_t big_endian_32(const unsigned char* p)
 
 std::string size_text(std::uint64_t w, std::uint64_t h)
 {
-    return std::to_string(w) + " x " + std::to_string(h) + " piksel, en çok " + std::to_string(MAX_IMAGE_SIDE) +
-           " x " + std::to_string(MAX_IMAGE_SIDE);
+    return std::to_string(w) + " x " + std::to_string(h) + " piksel, en çok " +
+           std::to_string(MAX_IMAGE_SIDE) + " x " + std::to_string(MAX_IMAGE_SIDE);
 }
 
 // One libpng read from memory. libpng reports errors by longjmp, so everything the decode touches after the

@@ -23,6 +23,26 @@ std::string_view kirp(std::string_view s)
     return s;
 }
 
+// A stored number kept as it is by the whole-number reading, within [en_az, en_cok].
+bool tam_olarak_kalir(const motor::Variant& deger, std::int64_t en_az, std::int64_t en_cok)
+{
+    const std::optional<std::int64_t> n = tam_sayi(deger);
+    if (!n || *n < en_az || *n > en_cok)
+        return false;
+    return !deger.is_float() || deger.as_float() == static_cast<double>(*n);
+}
+
+bool sayi_listesi_kaybolur(const motor::Variant& deger)
+{
+    if (!deger.is_array())
+        return true;
+    for (const motor::Variant& eleman : deger.as_array()) {
+        if (!tam_olarak_kalir(eleman, 1, SINIRSIZ))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<std::int64_t> tam_sayi(const motor::Variant& deger)
@@ -130,6 +150,66 @@ motor::Dictionary asi_ilerlemeleri_oku(const motor::Variant& deger, std::span<co
                                           {"oduller", pozitif_benzersiz_int_dizisi(kayit.get("oduller"))}});
     }
     return sonuc;
+}
+
+bool okurken_kaybolur(const ProfilAnahtari& satir, const motor::Variant& kayitli,
+                      const motor::Variant& okunan, const motor::Dictionary& bilinen)
+{
+    switch (satir.tur) {
+    case AlanTuru::surum:
+        return false;
+    case AlanTuru::metin:
+        return !kayitli.is_string();
+    case AlanTuru::tam:
+    case AlanTuru::tamamlanan_bolum:
+        return !tam_olarak_kalir(kayitli, satir.en_az, satir.en_cok);
+    case AlanTuru::mantik:
+        return !kayitli.is_bool();
+    case AlanTuru::tam_listesi:
+        return sayi_listesi_kaybolur(kayitli);
+    case AlanTuru::metin_listesi:
+        if (!kayitli.is_array())
+            return true;
+        for (const motor::Variant& eleman : kayitli.as_array()) {
+            if (!eleman.is_string() && !eleman.is_number())
+                return true;
+        }
+        return false;
+    case AlanTuru::nesne:
+    case AlanTuru::kopya_nesne:
+    case AlanTuru::asker_gelisimleri:
+        return !kayitli.is_dictionary();
+    case AlanTuru::asi_ilerlemeleri: {
+        if (!kayitli.is_dictionary())
+            return true;
+        // Every stored entry that gave no record (not an object, or not an army of the table) is not
+        // written back.
+        const motor::Dictionary okunanlar = okunan.as_dictionary();
+        for (const auto& [ordu, giris] : kayitli.as_dictionary()) {
+            if (!okunanlar.has(ordu))
+                return true;
+            const motor::Dictionary kayit = giris.as_dictionary();
+            if (const motor::Variant* t = kayit.find("tamamlanan"); t && !tam_olarak_kalir(*t, 0, 50))
+                return true;
+            if (const motor::Variant* o = kayit.find("oduller"); o && sayi_listesi_kaybolur(*o))
+                return true;
+        }
+        return false;
+    }
+    case AlanTuru::teknolojiler: {
+        if (!kayitli.is_dictionary())
+            return true;
+        const motor::Dictionary kayit = kayitli.as_dictionary();
+        for (const auto& [anahtar, varsayilan] : bilinen) {
+            (void)varsayilan;
+            const motor::Variant* seviye = kayit.find(anahtar);
+            if (seviye && !tam_olarak_kalir(*seviye, INT64_MIN, SINIRSIZ))
+                return true;
+        }
+        return false;
+    }
+    }
+    return false;
 }
 
 void teknolojileri_oku(motor::Dictionary& alan, const motor::Variant& deger, const motor::Dictionary& bilinen)

@@ -124,6 +124,13 @@ motor::Variant deger_oku(const ProfilAnahtari& satir, const motor::Dictionary& b
 motor::Dictionary asi_ilerlemeleri_oku(const motor::Variant& deger,
                                        std::span<const std::string_view> ordular);
 
+// Whether reading a stored value (present in the file) into `okunan` loses it: a value of another type, a
+// whole number beyond the limits or with a fraction, or list or record elements that the rules drop for
+// being unusable (not for being repeats, blank or out of order). Technology objects count only their
+// known keys (`bilinen`). The save would write `okunan` in its place, so such a key is worth naming.
+bool okurken_kaybolur(const ProfilAnahtari& satir, const motor::Variant& kayitli,
+                      const motor::Variant& okunan, const motor::Dictionary& bilinen = {});
+
 // Technology levels: each key of `bilinen` (the known set) present in the stored object with a number takes
 // it; the others keep the field's value (the key's value in `bilinen` when the field lacks it). Stored keys
 // outside the set are ignored.

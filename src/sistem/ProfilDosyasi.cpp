@@ -6,6 +6,7 @@
 #include "motor/files.hpp"
 #include "motor/json.hpp"
 
+#include <filesystem>
 #include <optional>
 
 namespace oyun::profil_dosyasi {
@@ -65,21 +66,24 @@ bool yedekten_kurtar(const std::string& yol, std::int64_t unix_saniye)
 
 bool belgeyi_yerine_yaz(const std::string& yol, const std::string& metin, const std::string* eski_icerik)
 {
-    // A temporary file left by a crash may be a link or have any mode: start each one from nothing.
+    // A temporary file left by a crash may be a link or have any mode: start each one from nothing. One
+    // that a failed save would leave behind may take the last free space: it goes on every failure.
     const std::string gecici = yol + ".tmp";
     (void)fs::remove(gecici);
-    if (!fs::write_in_place(gecici, metin))
+    const auto vazgec = [&gecici] {
+        (void)fs::remove(gecici);
         return false;
-    if (eski_icerik) {
-        // The backup gets the previous P through a temporary file of its own, so a failure never leaves
-        // half a backup.
-        const std::string yedek = yol + ".bak";
-        const std::string yedek_gecici = yedek + ".tmp";
-        (void)fs::remove(yedek_gecici);
-        if (!fs::write_in_place(yedek_gecici, *eski_icerik) || !fs::rename(yedek_gecici, yedek))
-            return false;
-    }
-    return fs::rename(gecici, yol);
+    };
+    if (!fs::write_in_place(gecici, metin))
+        return vazgec();
+    // The backup gets the previous P through P + ".bak.tmp", which the atomic write removes itself when it
+    // fails, so a failure never leaves half a backup.
+    if (eski_icerik && !fs::write_atomic(yol + ".bak", *eski_icerik))
+        return vazgec();
+    if (!fs::rename(gecici, yol))
+        return vazgec();
+    (void)fs::sync_dir(std::filesystem::path(yol).parent_path());
+    return true;
 }
 
 } // namespace oyun::profil_dosyasi

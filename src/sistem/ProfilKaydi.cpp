@@ -6,10 +6,10 @@
 #include "motor/dialogs.hpp"
 #include "motor/files.hpp"
 #include "motor/json.hpp"
+#include "sahne/zarvenik.hpp"
 #include "sistem/ProfilAlanlari.hpp"
 #include "sistem/ProfilDosyasi.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +17,7 @@
 
 namespace oyun {
 
+namespace fs = motor::fs;
 namespace pa = profil_alanlari;
 namespace pd = profil_dosyasi;
 
@@ -72,7 +73,7 @@ void ProfilKaydi::_kayit_hatasi_goster()
     kutu->popup_centered();
 }
 
-void ProfilKaydi::_belgeyi_alanlara_oku(const motor::Dictionary& belge)
+void ProfilKaydi::_belgeyi_alanlara_oku(const motor::Dictionary& belge, std::vector<std::string>& kaybolanlar)
 {
     std::int64_t acik_bolum = 1;
     for (const pa::ProfilAnahtari& satir : pa::PROFIL_ANAHTARLARI) {
@@ -100,9 +101,31 @@ void ProfilKaydi::_belgeyi_alanlara_oku(const motor::Dictionary& belge)
         }
         if (satir.anahtar == "en_yuksek_acik_bolum")
             acik_bolum = deger.as_int(1);
+        if (const motor::Variant* kayitli = belge.find(satir.anahtar);
+            kayitli && pa::okurken_kaybolur(satir, *kayitli, deger))
+            kaybolanlar.emplace_back(satir.anahtar);
         oyun.alan_yaz(satir.alan, deger);
     }
+    const motor::Variant* gelisimler = belge.find("asker_gelisimleri");
+    if (gelisimler && !gelisimler->is_dictionary())
+        kaybolanlar.emplace_back("asker_gelisimleri");
     oyun._asker_gelisimlerini_hazirla(belge.get_dictionary("asker_gelisimleri"));
+}
+
+bool ProfilKaydi::_sifirlanan_kaydi_koru()
+{
+    if (!sifirlanan_icerik_)
+        return true;
+    const auto simdi = static_cast<std::int64_t>(std::floor(motor::clock().unix_time()));
+    const std::string kopya = oyun.yerel_oyuncu_kayit_yolu + ".reset." + std::to_string(simdi);
+    if (!fs::write_atomic(kopya, *sifirlanan_icerik_)) {
+        motor::console_error("Sıfırlanan değerleri olan oyuncu kaydı kenara alınamadı, kayıt yapılmadı: \"" +
+                             oyun.yerel_oyuncu_kayit_yolu + "\"");
+        return false;
+    }
+    motor::console_line("Sıfırlanan değerlerden önceki oyuncu kaydı kenara alındı: \"" + kopya + "\"");
+    sifirlanan_icerik_.reset();
+    return true;
 }
 
 void ProfilKaydi::_alanlari_belgeye_yaz(motor::Dictionary& belge)
@@ -138,24 +161,43 @@ void ProfilKaydi::_yerel_oyuncu_profilini_yukle()
         oyun._giris_odulu_bugunku_girisi_kaydet();
         return;
     case pd::OkumaDurumu::acilamadi:
-        return;
     case pd::OkumaDurumu::bozuk:
+        // A file that is there but cannot be used is not a new player: the player is told, and every save
+        // refuses to replace it.
         _kayit_hatasi_goster();
         return;
     case pd::OkumaDurumu::tamam:
         break;
     }
     const motor::Dictionary& belge = okuma.belge;
-    _belgeyi_alanlara_oku(belge);
+    std::vector<std::string> kaybolanlar;
+    _belgeyi_alanlara_oku(belge, kaybolanlar);
 
     // Both run: the day's reset and the login count are each worth a save.
     bool degisti = oyun._gunluk_haklari_gerekirse_yenile();
     degisti = oyun._giris_odulu_bugunku_girisi_kaydet() || degisti;
 
-    pa::teknolojileri_oku(oyun.oyuncu_teknolojileri, belge.get("oyuncu_teknolojileri"),
-                          varsayilan_oyuncu_teknolojileri());
-    pa::teknolojileri_oku(oyun.klan_teknolojileri, belge.get("klan_teknolojileri"),
-                          varsayilan_klan_teknolojileri());
+    for (const pa::ProfilAnahtari& satir : pa::PROFIL_ANAHTARLARI) {
+        if (satir.tur != pa::AlanTuru::teknolojiler)
+            continue;
+        const motor::Dictionary bilinen = satir.anahtar == "oyuncu_teknolojileri"
+                                              ? varsayilan_oyuncu_teknolojileri()
+                                              : varsayilan_klan_teknolojileri();
+        auto& alan =
+            satir.anahtar == "oyuncu_teknolojileri" ? oyun.oyuncu_teknolojileri : oyun.klan_teknolojileri;
+        const motor::Variant* kayitli = belge.find(satir.anahtar);
+        pa::teknolojileri_oku(alan, kayitli ? *kayitli : motor::Variant(), bilinen);
+        if (kayitli && pa::okurken_kaybolur(satir, *kayitli, alan, bilinen))
+            kaybolanlar.emplace_back(satir.anahtar);
+    }
+    if (!kaybolanlar.empty()) {
+        std::string liste;
+        for (const std::string& anahtar : kaybolanlar)
+            liste += (liste.empty() ? "" : ", ") + anahtar;
+        motor::console_error("Oyuncu kaydındaki geçersiz değerler varsayılana döndü: " + liste + " (\"" +
+                             yol + "\")");
+        sifirlanan_icerik_ = std::move(okuma.icerik);
+    }
 
     for (const Ordu& irk : IRK_ASKER_LISTESI) {
         if (irk.anahtar == oyun.aktif_oyuncu_irki) {
@@ -201,7 +243,8 @@ bool ProfilKaydi::_yerel_oyuncu_profilini_kaydet()
     // world step; the world step changes nothing but the document and the credit restored below.
     const std::string metin = motor::json::write(belge, motor::json::Indent::Tab);
     const bool p_vardi = mevcut.durum == pd::OkumaDurumu::tamam;
-    if (!pd::belgeyi_yerine_yaz(yol, metin, p_vardi ? &mevcut.icerik : nullptr)) {
+    if (!_sifirlanan_kaydi_koru() ||
+        !pd::belgeyi_yerine_yaz(yol, metin, p_vardi ? &mevcut.icerik : nullptr)) {
         oyun.klan_bagis_puani = bagis_oncesi;
         _kayit_hatasi_goster();
         return false;

@@ -1,11 +1,13 @@
 // Profile store module: loading the player profile file into the battle scene's fields and saving it safely.
 #pragma once
 
-#include "sahne/duzen_modulu.hpp"
 #include "motor/variant.hpp"
+#include "sahne/duzen_modulu.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oyun {
 
@@ -33,10 +35,17 @@ public:
     bool hata_gosterildi = false;
 
 private:
-    // Load steps 6 and 7: every key of the table into the scene's fields, then the army progression.
-    void _belgeyi_alanlara_oku(const motor::Dictionary& belge);
+    // Load steps 6 and 7: every key of the table into the scene's fields, then the army progression. The
+    // keys whose stored value the reading lost are added to `kaybolanlar`.
+    void _belgeyi_alanlara_oku(const motor::Dictionary& belge, std::vector<std::string>& kaybolanlar);
+    // Keeps the file as the load read it beside the profile, before the first save that would drop the
+    // values the load reset; false when it could not be kept.
+    bool _sifirlanan_kaydi_koru();
     // Save step 5: every key of the table into the document, from the scene's fields.
     void _alanlari_belgeye_yaz(motor::Dictionary& belge);
+
+    // The bytes of a loaded file some of whose values were reset, until a copy of them is kept.
+    std::optional<std::string> sifirlanan_icerik_;
 };
 
 } // namespace oyun

@@ -81,7 +81,8 @@ TEST(KareSetiTanimi, KaynaklarinDisinaCikanKareAtlanir)
     GeciciKaynaklar k;
     k.png("milis/walk/yurume_1.png", 4, 6, 10);
     k.yaz("milis/walk/yurume.kareler.json", R"({"animasyonlar": {"default": {"kareler": ["yurume_1.png", )"
-                                            R"("../../../)" + ad + R"("]}}})");
+                                            R"("../../../)" +
+                                                ad + R"("]}}})");
     k.hazir();
     const std::string disarida = motor::resource_path("") + "/../" + ad;
     motor::Image resim(3, 3);
@@ -92,7 +93,8 @@ TEST(KareSetiTanimi, KaynaklarinDisinaCikanKareAtlanir)
     std::filesystem::remove(disarida);
     EXPECT_EQ(set->frame_count("default"), 1);
     EXPECT_TRUE(konsol.contains("Kare seti kaynak klasörünün dışını gösteriyor, kare atlandı: "
-                                "milis/walk/yurume.kareler.json -> ../../../" + ad));
+                                "milis/walk/yurume.kareler.json -> ../../../" +
+                                ad));
 }
 
 TEST(KareSetiTanimi, DosyadanBirKezOkunurVeKurulur)

@@ -2,6 +2,11 @@
 // hub, with the chosen race on disk; and the main menu's rules.
 #include "menu_ortami.hpp"
 
+#include "motor/dialogs.hpp"
+#include "sistem/ProfilKaydi.hpp"
+
+#include <filesystem>
+
 namespace menu_test {
 namespace {
 
@@ -84,6 +89,27 @@ TEST_F(GirisAkisi, AnUnknownRaceIsIgnoredAndNothingIsSaved)
         EXPECT_EQ(sahne->aktif_oyuncu_irki, "") << irk;
     }
     EXPECT_FALSE(motor::fs::exists(motor::user_path("oyuncu_profili.json")));
+}
+
+// A profile that is there but cannot be read (here a folder in its place) is not a new player's: the
+// start-up shows the storage dialog, and choosing a race writes nothing over it.
+TEST_F(GirisAkisi, AnUnreadableProfileShowsTheDialogAtStartUpAndNothingIsWritten)
+{
+    const std::string profil = motor::user_path("oyuncu_profili.json");
+    std::filesystem::create_directories(profil + "/icerik");
+    const std::vector<std::string> once = motor::fs::list_dir(veri_dizini());
+    KayitciSahne* sahne = baslat();
+    auto* kutu = sahne->find_child_as<motor::AcceptDialog>("KAYIT_HATASI_DIYALOGU", false);
+    ASSERT_NE(kutu, nullptr);
+    EXPECT_TRUE(kutu->is_visible());
+    EXPECT_EQ(kutu->text(), oyun::ProfilKaydi::KAYIT_HATASI_METNI);
+
+    kutu->ok_button()->press();
+    kare();
+    ASSERT_TRUE(bas(*sahne, "OYUNA_GIR_BUTONU"));
+    ASSERT_TRUE(bas(*sahne, "IRK_ELF"));
+    EXPECT_EQ(motor::fs::list_dir(veri_dizini()), once);
+    EXPECT_TRUE(motor::fs::is_dir(profil + "/icerik"));
 }
 
 TEST_F(GirisAkisi, MainMenuFallsBackToRaceChoiceClearsTheRebelArmyAndReplacesItself)

@@ -76,7 +76,12 @@ TEST_F(ImageIoTest, MissingBrokenForeignOrOversizedFilesFailWithOneLine)
         {"genis.png", pp::IMZA + pp::ihdr(5000, 1, 8, 6), motor::ImageError::too_large},
         {"buyuk.png", pp::IMZA + pp::ihdr(4096, 4097, 8, 6), motor::ImageError::too_large},
         // A damaged CRC in the header, and image data that stops before the last row.
-        {"crc.png", [] { std::string d = pp::physli_rgba(); d[29] ^= 1; return d; }(),
+        {"crc.png",
+         [] {
+             std::string d = pp::physli_rgba();
+             d[29] ^= 1;
+             return d;
+         }(),
          motor::ImageError::decode_failed},
         {"kisa_veri.png", pp::dosya(2, 2, 8, 6, std::string(9, '\0')), motor::ImageError::decode_failed},
     };
@@ -98,7 +103,9 @@ TEST_F(ImageIoTest, MissingBrokenForeignOrOversizedFilesFailWithOneLine)
 TEST_F(ImageIoTest, EveryPngColourKindReadsAsRgba)
 {
     namespace pp = png_parcalari;
-    std::string palette("\xff\x00\x00" "\x00\x00\xff", 6);
+    std::string palette("\xff\x00\x00"
+                        "\x00\x00\xff",
+                        6);
     struct Case
     {
         const char* name;
@@ -110,7 +117,8 @@ TEST_F(ImageIoTest, EveryPngColourKindReadsAsRgba)
         {"gray 1", pp::dosya(1, 1, 1, 0, std::string("\0\x80", 2)), {255, 255, 255, 255}},
         {"gray alpha", pp::dosya(1, 1, 8, 4, std::string("\0\x40\x10", 3)), {0x40, 0x40, 0x40, 0x10}},
         {"rgb", pp::dosya(1, 1, 8, 2, std::string("\0\x01\x02\x03", 4)), {1, 2, 3, 255}},
-        {"rgba 16", pp::dosya(1, 1, 16, 6, std::string("\0\x01\xff\x02\xff\x03\xff\x04\xff", 9)),
+        {"rgba 16",
+         pp::dosya(1, 1, 16, 6, std::string("\0\x01\xff\x02\xff\x03\xff\x04\xff", 9)),
          {1, 2, 3, 4}},
         {"palette with transparency",
          pp::dosya(1, 1, 8, 3, std::string("\0\x01", 2),
@@ -118,7 +126,8 @@ TEST_F(ImageIoTest, EveryPngColourKindReadsAsRgba)
          {0, 0, 255, 0x20}},
         // One pixel interlaced: only the first pass holds data.
         {"interlaced",
-         pp::IMZA + pp::ihdr(1, 1, 8, 6, 1) + pp::parca("IDAT", pp::zlib_saklanmis(std::string("\0\x05\x06\x07\x08", 5))) +
+         pp::IMZA + pp::ihdr(1, 1, 8, 6, 1) +
+             pp::parca("IDAT", pp::zlib_saklanmis(std::string("\0\x05\x06\x07\x08", 5))) +
              pp::parca("IEND", {}),
          {5, 6, 7, 8}},
     };
@@ -133,7 +142,7 @@ TEST_F(ImageIoTest, EveryPngColourKindReadsAsRgba)
     motor::ImageResult r = motor::decode_png(pp::physli_rgba(), "phys");
     ASSERT_TRUE(r);
     EXPECT_EQ(r.image->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255,
-                                                         255, 255, 128}));
+                                                        255, 255, 128}));
 }
 
 TEST_F(ImageIoTest, SaveFailuresReportAndLeaveNothingBehind)

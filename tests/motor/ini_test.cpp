@@ -168,13 +168,13 @@ TEST(IniFile, UnreadableNamesAreRefusedByTheWriterAndTheReader)
     const std::string bom = "\xEF\xBB\xBF";
     IniFile ini;
     motor::ConsoleCapture capture;
-    const std::string keys[] = {"",      "a=b",   "satır\nsonu", "a\rb",   "a\tb", std::string("a\0b", 3),
-                                "a\x01", "a\x7f", " boşluk",      "boşluk ", "[k",    ";k",
+    const std::string keys[] = {"",      "a=b",    "satır\nsonu", "a\rb",    "a\tb", std::string("a\0b", 3),
+                                "a\x01", "a\x7f",  " boşluk",     "boşluk ", "[k",   ";k",
                                 "#k",    bom + "k"};
     for (const std::string& key : keys)
         EXPECT_FALSE(ini.set_value("s", key, 1)) << key;
-    for (const std::string& section : {std::string("a]b"), std::string("a\nb"), std::string(" a"),
-                                       std::string("a\x1b"), bom + "a"})
+    for (const std::string& section :
+         {std::string("a]b"), std::string("a\nb"), std::string(" a"), std::string("a\x1b"), bom + "a"})
         EXPECT_FALSE(ini.set_value(section, "k", 1)) << section;
     EXPECT_TRUE(ini.sections().empty());
     EXPECT_EQ(capture.errors().size(), std::size(keys) + 5);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -137,7 +138,11 @@ TEST(ProfilDosyasi, BasarisizYazmadaPVeYedekKorunur)
         if (bozan != Bozan::yedek_yeri_dizin)
             yaz(p + ".bak", YEDEK);
         // A non-empty directory where a file must go makes that step fail even for root.
-        auto dizin_koy = [](const std::string& yol) { std::filesystem::create_directories(yol + "/dolu"); };
+        std::set<std::string> kalacaklar = {"oyuncu_profili.json", "oyuncu_profili.json.bak"};
+        auto dizin_koy = [&](const std::string& yol) {
+            std::filesystem::create_directories(yol + "/dolu");
+            kalacaklar.insert(std::filesystem::path(yol).filename().string());
+        };
         switch (bozan) {
         case Bozan::yazma:
             fs::testing::fail_writes(1, FailAt::write);
@@ -163,6 +168,9 @@ TEST(ProfilDosyasi, BasarisizYazmadaPVeYedekKorunur)
             EXPECT_EQ(fs::read_file(p + ".bak"), YEDEK);
         }
         EXPECT_FALSE(konsol.errors().empty()) << "a failure leaves a console line";
+        const std::vector<std::string> kalan = fs::list_dir(dizin.path());
+        EXPECT_EQ(std::set<std::string>(kalan.begin(), kalan.end()), kalacaklar)
+            << "no temporary file outlives a failed save";
     }
 }
 

@@ -1,7 +1,6 @@
 // The profile store on a battle scene: load with recovery, safe saves, the error dialog and a bound world.
 #include "sistem/ProfilKaydi.hpp"
 
-#include "yerellestirme/DilDestegi.hpp"
 #include "motor/clock.hpp"
 #include "motor/console.hpp"
 #include "motor/dialogs.hpp"
@@ -9,9 +8,10 @@
 #include "motor/json.hpp"
 #include "motor/paths.hpp"
 #include "motor/test_temp_dir.hpp"
+#include "sahne/zarvenik.hpp"
 #include "sistem/ProfilAlanlari.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "sahne/zarvenik.hpp"
+#include "yerellestirme/DilDestegi.hpp"
 
 #include <gtest/gtest.h>
 
@@ -282,14 +282,68 @@ TEST_F(ProfilKaydiTest, HataKutusuEtkinDildeGosterilir)
     EXPECT_EQ(s->diyaloglar()[0]->ok_text(), "OK");
 }
 
-TEST_F(ProfilKaydiTest, OkunamayanProfilDiyalogsuzVarsayilanlarla)
+// A profile that is there but cannot be read is not a new player's: the dialog says so and nothing is
+// written over it, however often the game saves.
+TEST_F(ProfilKaydiTest, OkunamayanProfilDiyalogGosterirUzerineYazilmaz)
 {
     std::filesystem::create_directories(p + "/icerik");
+    const std::set<std::string> once = dosyalar();
     auto s = sahne();
     s->_yerel_oyuncu_profilini_yukle();
     EXPECT_EQ(s->en_yuksek_acik_bolum, 1);
-    EXPECT_TRUE(s->diyaloglar().empty());
     EXPECT_EQ(s->giris_sayisi, 0) << "the load stops before the daily rules";
+    ASSERT_EQ(s->diyaloglar().size(), 1u);
+    EXPECT_EQ(s->diyaloglar()[0]->text(), ProfilKaydi::KAYIT_HATASI_METNI);
+    s->en_yuksek_acik_bolum = 9;
+    EXPECT_FALSE(s->_yerel_oyuncu_profilini_kaydet());
+    EXPECT_FALSE(s->_yerel_oyuncu_profilini_kaydet());
+    EXPECT_EQ(s->diyaloglar().size(), 1u);
+    EXPECT_EQ(dosyalar(), once);
+    EXPECT_TRUE(fs::is_dir(p + "/icerik"));
+}
+
+// Values the reading resets are named on the console, and the file as read is kept beside the profile
+// before the first save drops them; a file without such values makes no copy.
+TEST_F(ProfilKaydiTest, SifirlananAlanlarAdlandirilirOzgunKayitKorunur)
+{
+    const std::string ozgun = R"({"en_yuksek_acik_bolum": "7", "oyuncu_teknoloji_puani": 9007199254740993,)"
+                              R"( "klan_bagis_puani": 1e300, "gunluk_boss_zafer_sayisi": 9,)"
+                              R"( "ortak_asker_parcasi": 12, "kizilkan_ilk_zaferler": ["a", "a"],)"
+                              R"( "giris_odulu_alinan_gunler": [2, 0], "temel_egitim_goruldu": 1,)"
+                              R"( "asi_komutan_ilerlemeleri": {"ork": {"tamamlanan": 3}},)"
+                              R"( "klan_teknolojileri": {"casusluk": "4"}})";
+    yaz(p, ozgun);
+    motor::ConsoleCapture konsol;
+    auto s = sahne();
+    s->_yerel_oyuncu_profilini_yukle();
+    ASSERT_EQ(konsol.errors().size(), 1u);
+    EXPECT_EQ(
+        konsol.errors()[0],
+        "Oyuncu kaydındaki geçersiz değerler varsayılana döndü: en_yuksek_acik_bolum, "
+        "oyuncu_teknoloji_puani, klan_bagis_puani, gunluk_boss_zafer_sayisi, giris_odulu_alinan_gunler, "
+        "temel_egitim_goruldu, klan_teknolojileri (\"" +
+            p + "\")");
+    EXPECT_EQ(s->ortak_asker_parcasi, 12);
+    EXPECT_EQ(dosyalar(), (std::set<std::string>{"oyuncu_profili.json"})) << "nothing written by the load";
+
+    ASSERT_TRUE(s->_yerel_oyuncu_profilini_kaydet());
+    EXPECT_EQ(fs::read_file(p + ".reset.1767300000"), ozgun);
+    EXPECT_EQ(dosya(p).get_int("en_yuksek_acik_bolum"), 1);
+    saat.advance_usec(5'000'000);
+    ASSERT_TRUE(s->_yerel_oyuncu_profilini_kaydet());
+    ASSERT_TRUE(s->_yerel_oyuncu_profilini_kaydet());
+    EXPECT_EQ(dosyalar(), (std::set<std::string>{"oyuncu_profili.json", "oyuncu_profili.json.bak",
+                                                 "oyuncu_profili.json.reset.1767300000"}))
+        << "one copy per load, and the backup generations go on as before";
+
+    // A clean file, read again: nothing named, nothing copied.
+    konsol.clear();
+    auto temiz = sahne();
+    temiz->_yerel_oyuncu_profilini_yukle();
+    EXPECT_TRUE(konsol.errors().empty());
+    saat.advance_usec(5'000'000);
+    ASSERT_TRUE(temiz->_yerel_oyuncu_profilini_kaydet());
+    EXPECT_EQ(dosyalar().size(), 3u);
 }
 
 TEST_F(ProfilKaydiTest, SinirlarVarsayilanlarVeYanlisTurler)
@@ -578,6 +632,10 @@ TEST_F(ProfilKaydiTest, BasarisizYazmaDunyaOdulunuGeriAlir)
         EXPECT_EQ(s->diyaloglar().size(), 1u);
         EXPECT_EQ(s->yayin_sayisi, 0);
         EXPECT_EQ(dosya(p).get_int("klan_bagis_puani"), 100);
+        std::set<std::string> kalacaklar{"oyuncu_profili.json"};
+        if (bozan == Bozan::yedek_yeri)
+            kalacaklar.insert("oyuncu_profili.json.bak"); // the folder that made the backup fail
+        EXPECT_EQ(dosyalar(), kalacaklar) << "a failed save leaves no temporary file";
 
         std::filesystem::remove_all(p + ".bak");
         ASSERT_TRUE(s->_yerel_oyuncu_profilini_kaydet());
