@@ -112,8 +112,14 @@ void KarargahMenusu::_kozleri_ciz(motor::Canvas& tuval) const
 {
     for (int i = 0; i < KOZ_SAYISI; ++i) {
         const Koz koz = koz_al(i, zaman);
-        tuval.draw_circle(koz.konum, koz.yaricap, _vurgu(static_cast<float>(std::max(0.0, koz.opaklik))));
+        tuval.draw_circle(duzen.nokta(koz.konum), koz.yaricap,
+                          _vurgu(static_cast<float>(std::max(0.0, koz.opaklik))));
     }
+}
+
+void KarargahMenusu::_yerlestir(motor::Control* kontrol, motor::Vec2 tasarim, double kap) const
+{
+    Dil::konumla(kontrol, duzen.konum(tasarim, kontrol->size().x, kap));
 }
 
 motor::Label* KarargahMenusu::_yazi_ekle(motor::Control* ebeveyn, const std::string& ad,
@@ -121,8 +127,9 @@ motor::Label* KarargahMenusu::_yazi_ekle(motor::Control* ebeveyn, const std::str
                                          int font, motor::Color renk, bool ortala)
 {
     auto etiket = std::make_unique<motor::Label>(ad, Dil::cevir(yazi));
-    Dil::konumla(etiket.get(), konum);
     etiket->set_size(boyut);
+    auto* kap = dynamic_cast<motor::Control*>(ebeveyn);
+    _yerlestir(etiket.get(), konum, kap ? kap->size().x : motor::CANVAS_WIDTH);
     etiket->set_font_size(font);
     etiket->set_font_color(renk);
     etiket->set_autowrap(false);
@@ -155,8 +162,8 @@ motor::Button* KarargahMenusu::_kutu_ekle(const std::string& ad, KutuTuru tur, c
         return s;
     };
     auto kutu = std::make_unique<motor::Button>(ad, "");
-    Dil::konumla(kutu.get(), konum);
     kutu->set_size(boyut);
+    _yerlestir(kutu.get(), konum);
     kutu->set_style(motor::ButtonStyle::Normal, stil(zemin, _vurgu(kenar)));
     kutu->set_style(motor::ButtonStyle::Hover, stil(parlat(zemin, 1.45f), _vurgu(1.0f)));
     kutu->set_style(motor::ButtonStyle::Pressed, stil(parlat(zemin, 0.6f), _vurgu(1.0f)));
@@ -198,14 +205,17 @@ void KarargahMenusu::_arka_plani_kur(Zarvenik& oyun, const KarargahTemasi& tema)
     arka->set_stretch_mode(motor::StretchMode::KeepAspectCovered);
     arka->set_size(ARKA_PLAN_BOYUTU);
     arka->set_mouse_filter(motor::MouseFilter::Ignore);
-    Dil::konumla(arka.get(), ARKA_PLAN_KONUMU);
+    // The scenery turns with the page, so the race's silhouette stays behind the race column.
+    arka->set_flip_h(duzen.aynali());
+    _yerlestir(arka.get(), ARKA_PLAN_KONUMU);
     motor::TextureRect* eklenen = Dil::kontrol_ekle(this, std::move(arka));
 
     motor::Tween* kayma = motor::create_tween(eklenen);
     kayma->set_loops(0).set_trans(motor::Trans::Sine).set_ease(motor::Ease::InOut);
-    kayma->tween_property(eklenen, motor::TweenProperty::Position, ARKA_PLAN_UC_KONUMU,
-                          ARKA_PLAN_KAYMA_SURESI);
-    kayma->tween_property(eklenen, motor::TweenProperty::Position, ARKA_PLAN_KONUMU, ARKA_PLAN_KAYMA_SURESI);
+    kayma->tween_property(eklenen, motor::TweenProperty::Position,
+                          duzen.konum(ARKA_PLAN_UC_KONUMU, ARKA_PLAN_BOYUTU.x), ARKA_PLAN_KAYMA_SURESI);
+    kayma->tween_property(eklenen, motor::TweenProperty::Position,
+                          duzen.konum(ARKA_PLAN_KONUMU, ARKA_PLAN_BOYUTU.x), ARKA_PLAN_KAYMA_SURESI);
 }
 
 void KarargahMenusu::_golgeleri_kur()
@@ -215,7 +225,9 @@ void KarargahMenusu::_golgeleri_kur()
     golge->set_stretch_mode(motor::StretchMode::Scale);
     golge->set_size({motor::CANVAS_WIDTH, motor::CANVAS_HEIGHT});
     golge->set_mouse_filter(motor::MouseFilter::Ignore);
-    Dil::konumla(golge.get(), {0.0, 0.0});
+    // Darkest behind the campaign table, on whichever side it stands.
+    golge->set_flip_h(duzen.aynali());
+    _yerlestir(golge.get(), {0.0, 0.0});
     Dil::kontrol_ekle(this, std::move(golge));
 }
 
@@ -238,7 +250,7 @@ void KarargahMenusu::_portreyi_kur(Zarvenik& oyun, const KarargahTemasi& tema)
     portre->set_size(PORTRE_BOYUTU);
     portre->set_mouse_filter(motor::MouseFilter::Ignore);
     portre->set_pivot_offset({PORTRE_BOYUTU.x / 2.0, PORTRE_BOYUTU.y});
-    Dil::konumla(portre.get(), PORTRE_KONUMU);
+    _yerlestir(portre.get(), PORTRE_KONUMU);
     motor::TextureRect* eklenen = Dil::kontrol_ekle(this, std::move(portre));
 
     motor::Tween* nefes = motor::create_tween(eklenen);
@@ -257,6 +269,7 @@ void KarargahMenusu::kur(Zarvenik& oyun)
     set_name("KARARGAH_MENUSU");
     set_size({motor::CANVAS_WIDTH, motor::CANVAS_HEIGHT});
     set_mouse_filter(motor::MouseFilter::Ignore);
+    duzen = KarargahDuzeni(Dil::sagdan_sola_mi());
     const KarargahTemasi& tema = tema_al(oyun.aktif_oyuncu_irki);
     vurgu = tema.vurgu;
     const int tamamlanan = oyun.en_yuksek_tamamlanan_bolum;
@@ -273,12 +286,12 @@ void KarargahMenusu::kur(Zarvenik& oyun)
         auto c = std::make_unique<motor::ColorRect>(ad, _vurgu(0.28f));
         c->set_size({motor::CANVAS_WIDTH, 1.0});
         c->set_mouse_filter(motor::MouseFilter::Ignore);
-        Dil::konumla(c.get(), {0.0, y});
+        _yerlestir(c.get(), {0.0, y});
         Dil::kontrol_ekle(this, std::move(c));
     };
     cizgi("UST_CIZGI", 90.0);
 
-    // Top bar, right-aligned to the campaign table's edge.
+    // Top bar, closing at the campaign table's outer edge.
     struct UstButon
     {
         const char* ad;
@@ -334,14 +347,15 @@ void KarargahMenusu::kur(Zarvenik& oyun)
         auto iz = std::make_unique<motor::ColorRect>("ILERLEME_IZI", motor::Color(1.0f, 1.0f, 1.0f, 0.12f));
         iz->set_size({ILERLEME_UZUNLUGU, 3.0});
         iz->set_mouse_filter(motor::MouseFilter::Ignore);
-        Dil::konumla(iz.get(), {SAG_SUTUN_X, 280.0});
+        _yerlestir(iz.get(), {SAG_SUTUN_X, 280.0});
         Dil::kontrol_ekle(this, std::move(iz));
         if (tamamlanan > 0) {
             const double oran = std::min(tamamlanan, TAMAMLANACAK_BOLUM) / double(TAMAMLANACAK_BOLUM);
             auto dolu = std::make_unique<motor::ColorRect>("ILERLEME_DOLULUGU", vurgu);
             dolu->set_size({ILERLEME_UZUNLUGU * oran, 3.0});
             dolu->set_mouse_filter(motor::MouseFilter::Ignore);
-            Dil::konumla(dolu.get(), {SAG_SUTUN_X, 280.0});
+            // From the track's reading start: its right end when mirrored.
+            _yerlestir(dolu.get(), {SAG_SUTUN_X, 280.0});
             Dil::kontrol_ekle(this, std::move(dolu));
         }
     }
@@ -393,15 +407,15 @@ void KarargahMenusu::kur(Zarvenik& oyun)
                    Dil::cevir("Hikâye denemesi  ") + sayi(oyun._gunluk_kalan_hak_al("hikaye")) + "/" +
                        sayi(GUNLUK_HIKAYE_TEKRAR_ODUL_LIMITI),
                    {SAG_SUTUN_X, 856.0}, {ILERLEME_UZUNLUGU, 24.0}, 15, SOLUK);
-    // It closes the foot at the table's right edge in every language.
-    hikaye_hakki->set_horizontal_alignment(motor::HorizontalAlignment::Right);
+    // It closes the foot at the table's outer edge in every language.
+    hikaye_hakki->set_horizontal_alignment(duzen.dis_kenar());
 
     // Embers over everything, drawn from the clock alone.
     auto koz_dugumu = std::make_unique<motor::DrawControl>("KOZLER");
     koz_dugumu->set_size({motor::CANVAS_WIDTH, motor::CANVAS_HEIGHT});
     koz_dugumu->set_mouse_filter(motor::MouseFilter::Ignore);
     koz_dugumu->set_draw([this](motor::Canvas& tuval) { _kozleri_ciz(tuval); });
-    Dil::konumla(koz_dugumu.get(), {0.0, 0.0});
+    _yerlestir(koz_dugumu.get(), {0.0, 0.0});
     kozler = Dil::kontrol_ekle(this, std::move(koz_dugumu));
     set_process(true);
 

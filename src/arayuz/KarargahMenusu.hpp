@@ -1,6 +1,7 @@
 // KarargahMenusu: the headquarters hub, the main menu's page in the theme of the player's race.
 #pragma once
 
+#include "arayuz/KarargahDuzeni.hpp"
 #include "motor/controls.hpp"
 #include "motor/sprite.hpp"
 
@@ -56,6 +57,8 @@ public:
     static Koz koz_al(int i, double zaman);
 
     motor::Color vurgu = ALTIN;
+    // Mirrored in a right-to-left language; set when the page is built.
+    KarargahDuzeni duzen;
     double zaman = 0.0;
     motor::Weak<motor::DrawControl> kozler;
 
@@ -63,6 +66,8 @@ protected:
     void _process(double delta) override;
 
 private:
+    // Puts a control (its size already set) at its design place inside a container `kap` wide.
+    void _yerlestir(motor::Control* kontrol, motor::Vec2 tasarim, double kap = motor::CANVAS_WIDTH) const;
     // A text of the page: translated, pointer input passing through, right-aligned in right-to-left
     // languages unless centred, shrunk to its width.
     motor::Label* _yazi_ekle(motor::Control* ebeveyn, const std::string& ad, const std::string& yazi,

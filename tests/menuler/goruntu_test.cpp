@@ -91,8 +91,9 @@ TEST_F(Goruntu, LoginCardAndHubAreDrawnInTurkishAndArabic)
             ASSERT_TRUE(uygulama.run_headless(24, karargah));
             motor::ImageResult k = motor::load_png(karargah);
             ASSERT_TRUE(k) << k.error;
-            // The story tile is lighter than the darkened right side beside it.
-            EXPECT_GT(parlaklik(piksel(*k.image, 900, 250)), parlaklik(piksel(*k.image, 1580, 250)) + 30);
+            // The story tile is lighter than the darkened edge beside it (the page is mirrored in Arabic).
+            auto x = [&](int tasarim) { return ek == "ar" ? 1599 - tasarim : tasarim; };
+            EXPECT_GT(parlaklik(piksel(*k.image, x(900), 250)), parlaklik(piksel(*k.image, x(1580), 250)) + 30);
         }
     }
 }

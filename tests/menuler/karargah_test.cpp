@@ -215,6 +215,49 @@ TEST_F(Karargah, ThePortraitShowsTheRaceCommanderOrTheAvatarOfTheRaceCropped)
     EXPECT_EQ(motor::find_control(sayfa(), "KOMUTAN_ADI"), nullptr);
 }
 
+// Arabic mirrors the whole page: every place across the canvas, the top bar's order, the track's fill from
+// its right end, the foot's outer text, and the scenery and shades with it. Turkish keeps the design.
+TEST_F(Karargah, TheWholePageIsMirroredInARightToLeftLanguage)
+{
+    struct Yer
+    {
+        const char* ad;
+        double tr_x, ar_x, y, w, h;
+    };
+    const std::vector<Yer> yerler = {
+        {"BIRLIKLER_BUTONU", 892, 558, 28, 150, 40},
+        {"MESAJLAR_BUTONU", 1052, 398, 28, 150, 40},
+        {"NASIL_OYNANIR_BUTONU", 1352, 48, 28, 200, 40},
+        {"OYUN_ADI", 48, 1252, 24, 300, 34},
+        {"IRK_BASLIGI", 46, 850, 190, 704, 146},
+        {"HIKAYE_KUTUSU", 872, 48, 140, 680, 130},
+        {"ILERLEME_IZI", 872, 48, 280, 680, 3},
+        {"ILERLEME_DOLULUGU", 872, 388, 280, 340, 3},
+        {"ASI_KOMUTANLAR_KUTUSU", 872, 393, 298, 335, 90},
+        {"HARITA_KUTUSU", 1217, 48, 298, 335, 90},
+        {"TEKNOLOJI_KUTUSU", 872, 508, 538, 220, 90},
+        {"KLAN_KUTUSU", 1332, 48, 538, 220, 90},
+        {"PARCA_SAYACLARI", 50, 770, 856, 780, 24},
+        {"HIKAYE_DENEMESI", 872, 48, 856, 680, 24},
+    };
+    for (const char* dil : {"Türkçe", "العربية"}) {
+        SCOPED_TRACE(dil);
+        oyun::Dil::dil_sec(dil);
+        const bool ar = std::string(dil) != "Türkçe";
+        karargah_ac("ork", 25);
+        for (const Yer& y : yerler) {
+            motor::Control* c = motor::find_control(sayfa(), y.ad);
+            ASSERT_NE(c, nullptr) << y.ad;
+            EXPECT_EQ(c->global_rect(), motor::Rect2(ar ? y.ar_x : y.tr_x, y.y, y.w, y.h)) << y.ad;
+        }
+        EXPECT_EQ(motor::find_control_as<motor::Label>(sayfa(), "HIKAYE_DENEMESI")->horizontal_alignment(),
+                  ar ? motor::HorizontalAlignment::Left : motor::HorizontalAlignment::Right);
+        for (const char* resim : {"ARKA_PLAN", "GOLGELER"})
+            EXPECT_EQ(motor::find_control_as<motor::TextureRect>(sayfa(), resim)->flip_h(), ar) << resim;
+        EXPECT_EQ(sayfa()->duzen.aynali(), ar);
+    }
+}
+
 TEST_F(Karargah, ThePageFadesInAndItsEmbersRiseThroughTheirBand)
 {
     karargah_ac();
