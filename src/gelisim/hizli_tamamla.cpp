@@ -98,12 +98,4 @@ void Zarvenik::_deneme_giris_hediyelerini_al()
     static_cast<OdulKurallari*>(_duzen_modulu_al(OdulKurallari::KIMLIK))->_deneme_giris_hediyelerini_al();
 }
 
-int Zarvenik::_dunya_kalan_hak_al(motor::Node* dunya, const std::string& etkinlik_turu)
-{
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)etkinlik_turu;
-    return 0;
-}
-
 } // namespace oyun

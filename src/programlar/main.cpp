@@ -1,4 +1,5 @@
 // Program entry: reads the command line, opens the window (or renders headless) and runs the scene tree.
+#include "dunya/DenemeDunyasi.hpp"
 #include "yerellestirme/DilDestegi.hpp"
 #include "programlar/deneme_ekrani.hpp"
 #include "motor/console.hpp"
@@ -92,6 +93,8 @@ int main(int argc, char** argv)
         tree.set_current_scene(deneme_ekrani_olustur());
     } else {
         tree.add_root_child(std::make_unique<oyun::DilDestegi>());
+        // The local world is loaded before the battle scene's start-up binds to it.
+        tree.add_root_child(std::make_unique<oyun::DenemeDunyasi>());
         tree.register_scene(SAVAS_SAHNESI,
                             [] { return std::unique_ptr<motor::Node>(oyun::zarvenik_sahnesi_olustur()); });
         tree.set_current_scene(oyun::zarvenik_sahnesi_olustur());
@@ -99,5 +102,9 @@ int main(int argc, char** argv)
 
     if (o.headless)
         return app.run_headless(s.kare > 0 ? s.kare : 1, s.ekran_goruntusu) ? 0 : 1;
-    return app.run(s.kare);
+    const int cikis = app.run(s.kare);
+    // The window was closed: the world keeps what happened since its last save.
+    if (auto* dunya = oyun::deneme_dunyasi(tree.root()->find_child(oyun::DenemeDunyasi::DUGUM_ADI, false)))
+        dunya->kapanis_istegi();
+    return cikis;
 }

@@ -490,17 +490,17 @@ public:
     virtual std::string _arena_sonucunu_isle(const std::string& sonuc);
     // Filled by the map-castle match.
     virtual void _harita_kale_mac_sonucunu_kaydet(bool oyuncu_kazandi);
-    // Answered by the world node once it exists: the root node "DenemeDunyasi" when it is ready, else null.
+    // The root node "DenemeDunyasi" when it is ready (whatever its profile path), else null.
     virtual motor::Node* _hazir_dunya_dugumu_al();
-    // Answered by the world node once it exists: its aylik_baskin_sonucunu_kaydet (false: not saved).
+    // The world node's aylik_baskin_sonucunu_kaydet (false: not saved).
     virtual bool _dunya_aylik_baskin_sonucunu_kaydet(motor::Node* dunya, const motor::Dictionary& deneme,
                                                      bool kazandin);
-    // Answered by the world node once it exists: the owner of a castle by the world's rules.
+    // The owner of a castle by the world's rules.
     virtual std::string _dunya_kale_sahibi_al(motor::Node* dunya, const std::string& kale_id);
-    // Answered by the world node once it exists: the rules service's bot_boss_bitir for one bot member.
+    // The rules service's bot_boss_bitir for one bot member.
     virtual void _dunya_bot_boss_bitir(motor::Node* dunya, const std::string& profil_id,
                                        const std::string& bilet, bool kazandin, int zorluk);
-    // Answered by the world node once it exists: saves the world.
+    // Saves the world.
     virtual void _dunyayi_kaydet(motor::Node* dunya);
 
     // ==== Module lookup ====
@@ -634,7 +634,7 @@ public:
     // With a bound local world, pays the counted login-gift days 1 to 29 not yet claimed and saves; nothing
     // without one.
     virtual void _deneme_giris_hediyelerini_al();
-    // Answered by the world node once it exists: its kalan(kind), today's world rights left of that kind.
+    // The world node's kalan(kind): today's world rights left of that kind.
     virtual int _dunya_kalan_hak_al(motor::Node* dunya, const std::string& etkinlik_turu);
 
     // ==== Forwarders: army progression ====
@@ -678,11 +678,23 @@ public:
     virtual motor::Array _pozitif_benzersiz_int_dizisi_al(const motor::Variant& kaynak);
     virtual motor::Array _benzersiz_string_dizisi_al(const motor::Variant& kaynak);
 
-    // ==== Local-world hooks the profile store calls (answered by the world node once it exists) ====
-    // The local world node while it is ready and keeps this scene's profile path; null otherwise.
+    // ==== Local-world hooks ====
+    // The local world node "DenemeDunyasi" while it is ready and keeps this scene's profile path, and never in
+    // a castle duel or outside the tree; null otherwise.
     virtual motor::Node* _deneme_dunyasi_al();
     // Publishes the local player to the bound world; nothing without one.
     virtual void _deneme_oyuncusunu_yayinla();
+    // The world's clock, clan technologies, castle owners and bot profiles into this scene, then the login
+    // day and the automatic login gifts; nothing without a world.
+    virtual void _deneme_dunyasini_esitle();
+    // The bound world's clan "ork" point pool; 0 without a world.
+    virtual std::int64_t _deneme_klan_puani();
+    // Replaces the four chat channels by the bound world's messages; nothing without a world.
+    virtual void _deneme_mesajlarini_yukle();
+    // The players screen "DENEME_OYUNCULARI" of a clan's race, ten rows a page.
+    virtual void _deneme_oyuncularini_goster(const std::string& irk = "ork", int sayfa = 0);
+    // The published player record handed to the world.
+    virtual motor::Dictionary _deneme_oyuncu_kaydi_al();
     // The bound world's harita_profilini_esitle: the document with the world's castle owners and clan
     // technologies written in and its unpaid campaign rewards credited to "klan_bagis_puani"; unchanged
     // without a world.
@@ -690,11 +702,8 @@ public:
     // The bound world's _json_yaz (a compact atomic write that never replaces a file that is not a JSON
     // object); false without a world.
     virtual bool _deneme_dunyasi_json_yaz(const std::string& yol, const motor::Dictionary& belge);
-    // Filled by the local world: the four chat histories of yerel_mesaj_gecmisi replaced by the bound world's
-    // messages; nothing without a world.
-    virtual void _deneme_mesajlarini_yukle();
-    // Answered by the world node once it exists: its chat service sohbet(channel, text, recipient, now in Unix
-    // seconds); empty when the line (and any reply) was stored, else the refusal to show.
+    // The world node's chat service sohbet(channel, text, recipient, now in Unix seconds); empty when the line
+    // (and any reply) was stored, else the refusal to show.
     virtual std::string _dunya_sohbet(motor::Node* dunya, const std::string& kanal, const std::string& metin,
                                       const std::string& hedef, std::int64_t simdi);
 
@@ -986,7 +995,7 @@ public:
     virtual void _osmanli_devriyesi_savasini_yukle(int devriye_seviyesi);
     virtual void _harita_bossu_secildi(const std::string& boss_turu, int zorluk = 1);
     // Operations of other parts that these call; each is a stand-in until its owner fills it.
-    // The battle-right gate; answers as the game does without a local world.
+    // The battle-right gate: a bound world takes the day's right; without one only a rebel attempt is counted.
     virtual bool _deneme_savas_hakki_kullan(const std::string& etkinlik_turu,
                                             const motor::Array& bot_idleri = {},
                                             const std::string& bilet = {});
@@ -1029,8 +1038,6 @@ public:
     // ==== Steps the start-up calls that later subsystems fill (no effect until then) ====
     // Filled by the castle duel.
     virtual void kale_duello_baslat(const motor::Dictionary& mac, bool otomatik);
-    // Filled by the local world.
-    virtual void _deneme_dunyasini_esitle();
     // Filled by the raid battles.
     virtual void _kale_baskini_savasini_yukle(const std::string& baskin_turu, int seviye = 1);
     // Filled by the map-castle match.
@@ -1092,10 +1099,9 @@ public:
     virtual void _bolum_secim_ekranina_don();
     // Changes to the world map scene; without it (not registered, no tree) the main menu opens instead.
     virtual void _harita_ekranina_gec();
-    // Answered by the world node once it exists: whether its monthly-raid service has a raid running at the
-    // castle now.
+    // Whether the world's monthly-raid rules have a raid running at the castle now.
     virtual bool _dunya_aylik_baskin_suruyor_mu(motor::Node* dunya, const std::string& kale_id);
-    // Answered by the world node once it exists: its aylik_baskina_gir (true: it starts the next stage).
+    // The world node's aylik_baskina_gir (true: it starts the next stage).
     virtual bool _dunya_aylik_baskina_gir(motor::Node* dunya, const std::string& kale_id,
                                           const std::string& irk);
     // Filled by the arena.

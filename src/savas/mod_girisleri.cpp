@@ -152,24 +152,6 @@ void Zarvenik::_harita_bossu_secildi(const std::string& boss_turu, int zorluk)
 
 // ---- Stand-ins for operations of other parts ----
 
-bool Zarvenik::_deneme_savas_hakki_kullan(const std::string& etkinlik_turu,
-                                          const motor::Array& /*bot_idleri*/, const std::string& /*bilet*/)
-{
-    // Filled by the local-world hooks (a bound world takes the right itself); without a world only a rebel
-    // attempt is counted, in the profile, at the battle's start.
-    if (etkinlik_turu != "asi")
-        return true;
-    _gunluk_haklari_gerekirse_yenile();
-    if (gunluk_asi_deneme_sayisi >= GUNLUK_ASI_DENEME_LIMITI)
-        return false;
-    ++gunluk_asi_deneme_sayisi;
-    deneme_aktif_savas_turu = "asi";
-    deneme_odul_verildi = false;
-    // The attempt stands even when the save fails: the profile store reports that itself.
-    _yerel_oyuncu_profilini_kaydet();
-    return true;
-}
-
 void Zarvenik::_elf_aurasini_sifirla()
 {
     // The elf abilities may add the aura's visuals here.

@@ -336,45 +336,4 @@ void Zarvenik::_harita_kale_mac_sonucunu_kaydet(bool oyuncu_kazandi)
     (void)oyuncu_kazandi;
 }
 
-motor::Node* Zarvenik::_hazir_dunya_dugumu_al()
-{
-    // Answered by the world node once it exists.
-    return nullptr;
-}
-
-bool Zarvenik::_dunya_aylik_baskin_sonucunu_kaydet(motor::Node* dunya, const motor::Dictionary& deneme,
-                                                   bool kazandin)
-{
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)deneme;
-    (void)kazandin;
-    return false;
-}
-
-std::string Zarvenik::_dunya_kale_sahibi_al(motor::Node* dunya, const std::string& kale_id)
-{
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)kale_id;
-    return {};
-}
-
-void Zarvenik::_dunya_bot_boss_bitir(motor::Node* dunya, const std::string& profil_id,
-                                     const std::string& bilet, bool kazandin, int zorluk)
-{
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)profil_id;
-    (void)bilet;
-    (void)kazandin;
-    (void)zorluk;
-}
-
-void Zarvenik::_dunyayi_kaydet(motor::Node* dunya)
-{
-    // Answered by the world node once it exists.
-    (void)dunya;
-}
-
 } // namespace oyun

@@ -297,25 +297,7 @@ void Zarvenik::_harita_ekranina_gec()
     _bolum_secim_ekrani_olustur();
 }
 
-// ---- Hook points of the world node and the screens that follow a battle (no effect until filled) ----
-
-bool Zarvenik::_dunya_aylik_baskin_suruyor_mu(motor::Node* dunya, const std::string& kale_id)
-{
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)kale_id;
-    return false;
-}
-
-bool Zarvenik::_dunya_aylik_baskina_gir(motor::Node* dunya, const std::string& kale_id,
-                                        const std::string& irk)
-{
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)kale_id;
-    (void)irk;
-    return false;
-}
+// ---- Hook points of the screens that follow a battle (no effect until filled) ----
 
 void Zarvenik::_arena_ekrani_ac()
 {
