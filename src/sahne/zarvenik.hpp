@@ -41,6 +41,13 @@ class OrduMenuleri;
 class SeferMenuleri;
 class GelisimMenuleri;
 
+// What a sin bearer gains from one death.
+struct GunahBonusu
+{
+    int can = 0;
+    int hasar = 0;
+};
+
 // Default values that need more than one expression.
 motor::Dictionary varsayilan_oyuncu_teknolojileri();
 motor::Dictionary varsayilan_klan_teknolojileri();
@@ -463,25 +470,29 @@ public:
     // Unlocked commanders (roster places 3 to 5) of the player's race.
     virtual int _arena_kahraman_sayisi_al();
 
-    // -- Hook points the spawn, death, building and end routines call (no effect until filled) --
-    // Filled by the elf abilities.
+    // -- Hook points the spawn, death, building and end routines call --
+    // The elf aura's armour for one record (the duel aura's in a castle duel), granted once per unit.
     virtual void _elf_aurasi_zirh_bonusunu_uygula(Asker& asker);
-    // Filled by the elf abilities.
+    // That armour, then the stat texts.
     virtual void _elf_aurasi_askere_kalici_etki_uygula(Asker& asker);
-    // Filled by the elf abilities.
+    // Adds the aura ring of a "kale" record, or re-places the one it has; nothing in fast mode.
     virtual void _elf_aura_gorseli_ekle(Asker& asker);
-    // Filled by the elf abilities.
+    // Refreshes the record's ring: hidden while the aura is inactive.
     virtual void _elf_aurasi_gorselini_guncelle(Asker& asker);
-    // Filled by the necromancer and demon abilities.
+    // Removes every burn this unit caused, from every record.
     virtual void _kul_kaynaginin_yaniklarini_sil(const Asker& kaynak);
-    // Filled by the necromancer and demon abilities.
-    virtual void _gunah_tasiyicisi_olumden_guc_al(const Asker& olen_asker);
-    // Filled by the necromancer and demon abilities.
+    // Every living sin bearer grows from this death, once per dead unit (the record is marked counted).
+    virtual void _gunah_tasiyicisi_olumden_guc_al(Asker& olen_asker);
+    // Charges the death rain of each side that has a living skeleton archer.
     virtual void _nekromansir_olum_sayaci_arttir(const Asker& olen_asker);
     // Filled by the map bosses: a dying small cobra's poison on its neighbours.
     virtual motor::Task<> _kucuk_kobra_olum_hasarini_ver(std::shared_ptr<Asker> olen_kobra);
     // Filled by the castle duel.
     virtual void _kale_duello_aura_zirh(Asker& asker);
+    // Filled by the castle duel: opens side `taraf`'s duel aura at `yildiz` once per duel.
+    virtual void _kale_duello_aura_ac(const std::string& taraf, int yildiz);
+    // Filled by the castle duel: side `taraf`'s duel aura heals that side.
+    virtual void _kale_duello_aura_iyilestir(const std::string& taraf);
     // Filled by the castle duel.
     virtual void _kale_duello_bitir(const std::string& kazanan, const std::string& neden);
     // Filled by the chapter bosses: the victory reward's text.
@@ -838,11 +849,8 @@ public:
     motor::Rng& _savas_rastgele_kaynagi();
 
     // Side-level hooks of a pass.
-    // Filled by the rebel elf aura.
     virtual void _asi_elf_aurasini_uygula();
-    // Filled by the elf aura.
     virtual void _elf_aurasi_tur_baslat(const std::string& taraf);
-    // Filled by the necromancer abilities.
     virtual motor::Task<void> _nekromansir_tur_baslat(std::string taraf);
     // Per-unit hooks of a pass; a bool answer of true means the unit's action is used up (or, for the two
     // ticks, that the unit died). An empty task answers false without a coroutine frame, as every stand-in
@@ -851,37 +859,23 @@ public:
     // own copy of the record, which outlives the call: hence the reference.
     // Filled by the map bosses.
     virtual motor::Task<bool> _kobra_zehir_hasarini_uygula(const std::shared_ptr<Asker>& asker);
-    // Filled by the demon abilities.
     virtual motor::Task<bool> _kul_yanigi_hasarini_uygula(const std::shared_ptr<Asker>& asker);
-    // Filled by the necromancer abilities.
     virtual motor::Task<bool> _dehset_altinda_rastgele_saldir(const std::shared_ptr<Asker>& asker);
-    // Filled by the necromancer abilities.
     virtual motor::Task<void> _olu_saman_tur_etkisini_uygula(const std::shared_ptr<Asker>& asker);
-    // Filled by the necromancer abilities.
     virtual motor::Task<void> _ruh_emici_tur_etkisini_uygula(const std::shared_ptr<Asker>& asker);
-    // Filled by the necromancer abilities.
     virtual motor::Task<void> _dehset_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the demon abilities.
     virtual motor::Task<void> _azap_lordu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the osmanli, orc and raid abilities.
+    // Fear and movement lock count down here: true while one holds.
     virtual bool _asker_korku_altinda_mi(Asker& asker);
-    // Filled by the osmanli, orc and raid abilities.
     virtual bool _asker_hareket_kilitli_mi(Asker& asker);
     // Filled by the chapter and map bosses.
     virtual motor::Task<bool> _boss_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the orc abilities.
     virtual motor::Task<bool> _atli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the orc abilities.
     virtual motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the osmanli abilities.
     virtual motor::Task<bool> _atli_okcu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the osmanli abilities.
     virtual motor::Task<bool> _tokatci_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the three-star abilities.
     virtual motor::Task<bool> _uc_yildiz_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the three-star abilities.
     virtual motor::Task<void> _uc_yildiz_ozel_tur_bitir(const std::shared_ptr<Asker>& asker);
-    // Filled by the elf abilities.
     virtual motor::Task<bool> _yasli_agac_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
     // Filled by the map bosses.
     virtual motor::Task<void> _kizilkan_kobra_ozel_tur_baslat(const std::shared_ptr<Asker>& kobra);
@@ -899,28 +893,20 @@ public:
     virtual void _test_bot_savas_durumlarini_hazirla();
     // Filled by the raid abilities.
     virtual void _viking_ofke_sayacini_azalt(const std::string& taraf);
-    // Filled by the raid abilities.
     virtual motor::Task<void> _fransiz_kaos_tur_baslat(std::string taraf);
-    // Filled by the elf aura.
+    // Buys the player's aura (the duel aura of side "kale" in a castle duel); spends its own energy.
     virtual void _elf_aurasini_aktif_et(int yildiz);
-    // Filled by the elf aura.
     virtual void _elf_aurasi_tur_etkisini_uygula();
     // Filled by the castle raids.
     virtual void _kale_baskini_dalgasini_cikar();
     // Filled by the map bosses.
     virtual void _kizilkan_karinca_takviye_kontrol_et();
     // Attack and hit hooks.
-    // Filled by the elf abilities.
     virtual void _elf_kritik_saldiri_hazirla(Asker& saldiran);
-    // Filled by the elf abilities.
     virtual void _elf_kritik_saldiri_temizle(Asker& saldiran);
-    // Filled by the elf abilities.
     virtual void _elf_kritik_sonucunu_isle(Asker& saldiran);
-    // Filled by the elf abilities.
     virtual bool _elf_cift_vurus_aktif_mi(Asker& saldiran);
-    // Filled by the elf aura.
     virtual bool _elf_aurasi_menzilli_hasari_engelledi(const Asker& saldiran, const Asker& hedef);
-    // Filled by the three-star abilities.
     virtual bool _uc_yildiz_okcu_cift_ok_aktif_mi(Asker& saldiran);
     // Filled by the chapter bosses.
     virtual void _kizilkan_oldurduyse_okcu_cikar(const std::shared_ptr<Asker>& kizilkan);
@@ -931,11 +917,8 @@ public:
     virtual motor::Task<void> _kizilkan_akinci_cift_slot_saldiri_yap(std::shared_ptr<Asker> saldiran);
     // Filled by the map bosses.
     virtual motor::Task<bool> _kizilkan_goril_uc_slot_saldirisi_yap(std::shared_ptr<Asker> goril);
-    // Filled by the demon abilities.
     virtual void _iblis_hasar_can_emmesini_uygula(Asker& saldiran, int net_hasar);
-    // Filled by the demon abilities.
     virtual void _kul_aticisi_yanigi_uygula(Asker& saldiran, Asker& hedef);
-    // Filled by the demon abilities.
     virtual void _kan_pencesi_oldurduyse_can_yenile(Asker& saldiran, Asker& hedef);
     // Filled by the map bosses.
     virtual void _kizilkan_aslan_av_oldurduyse_can_yenile(Asker& aslan, Asker& hedef);
@@ -945,6 +928,43 @@ public:
     virtual motor::Task<void> _kizilkan_karinca_olum_aktarimini_yap(std::shared_ptr<Asker> olen_karinca);
     // Filled by the raid abilities.
     virtual void _viking_savasci_oldurduyse_ofke_yay(Asker& saldiran);
+
+    // ==== Race abilities: the operations behind the hooks ====
+    // Osmanli, orc and raid units.
+    std::vector<std::shared_ptr<Asker>> _atli_okcu_ozel_hedefleri_bul(const std::shared_ptr<Asker>& asker);
+    void _uc_yildiz_azap_can_yenile(Asker& asker);
+    // Waits; true when it hit anything.
+    motor::Task<bool> _uc_yildiz_ork_milisi_alana_vur(std::shared_ptr<Asker> asker);
+    int _fransiz_atlisi_slot_kaos_hasari_al(const std::string& taraf, int slot_no);
+    // Necromancers and demons.
+    static bool _iblis_askeri_mi(std::string_view asker_turu);
+    static bool _nekromansir_askeri_mi(std::string_view asker_turu);
+    static double _iblis_can_emme_orani_al(const Asker& asker);
+    static int _kul_aticisi_yanigi_hasar_al(int yildiz);
+    static GunahBonusu _gunah_tasiyicisi_gunah_bonus_al(int yildiz);
+    static int _ruh_emici_cekecegi_can_al(const Asker& asker);
+    // By the best star of that side's skeleton archers; 0 without one.
+    int _iskelet_okcu_olum_yagmuru_sabit_hasar_al(const std::string& taraf);
+    bool _kul_kaynagi_hayatta_mi(std::int64_t kimlik);
+    // A unit not dying, of that side and type when given (any necromancer type without one).
+    bool _nekromansir_canli_asker_var_mi(std::string_view asker_turu = {}, std::string_view taraf = {});
+    std::shared_ptr<Asker> _nekromansir_en_yakin_dusman_bul(const Asker& asker);
+    // Health lost straight, past armour, guard and aura; `kaynak` may be a report-only record or null.
+    motor::Task<void> _nekromansir_sabit_hasar_uygula(std::shared_ptr<Asker> kaynak, std::shared_ptr<Asker> hedef,
+                                                      int miktar, std::string olum_yazisi);
+    // Elves and the elf aura.
+    static bool _elf_kritikci_mi(const Asker* asker);
+    std::vector<std::shared_ptr<Asker>> _yasli_agac_hedefleri_bul(const std::shared_ptr<Asker>& asker);
+    // The flying stone; nothing in fast mode.
+    motor::Task<void> _tas_firlatma_animasyonu_oynat(std::shared_ptr<Asker> saldiran, std::shared_ptr<Asker> hedef);
+    virtual void _elf_aurasini_sifirla();
+    int _elf_aurasi_can_yenileme_al();
+    int _elf_aurasi_zirh_bonusunu_al();
+    void _elf_aura_gorselini_yerine_koy(Asker& asker);
+    void _elf_aura_gorsellerini_guncelle();
+    std::string _elf_aura_texture_yolunu_al();
+    static motor::Vec2 _elf_aura_olcegini_al(std::string_view asker_turu);
+    static motor::Vec2 _elf_aura_bel_ofseti_al(std::string_view asker_turu);
 
 protected:
     // Per frame: the turn button's reminder pulse and the castle duel's idle take-over by a bot.
@@ -999,7 +1019,6 @@ public:
     virtual bool _deneme_savas_hakki_kullan(const std::string& etkinlik_turu,
                                             const motor::Array& bot_idleri = {},
                                             const std::string& bilet = {});
-    virtual void _elf_aurasini_sifirla();
     virtual void _test_lobisini_ac(const std::string& lobi_turu, const std::string& boss_turu, int zorluk,
                                    bool gercek_deneme);
 

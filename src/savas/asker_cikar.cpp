@@ -163,34 +163,23 @@ void Zarvenik::_oyuncu_teknoloji_bonuslarini_askere_uygula(Asker& asker)
 
 // ---- Hook points of the spawn (no effect until their subsystems fill them) ----
 
-void Zarvenik::_elf_aurasi_zirh_bonusunu_uygula(Asker& asker)
-{
-    // Filled by the elf abilities.
-    (void)asker;
-}
-
-void Zarvenik::_elf_aurasi_askere_kalici_etki_uygula(Asker& asker)
-{
-    // Filled by the elf abilities.
-    (void)asker;
-}
-
-void Zarvenik::_elf_aura_gorseli_ekle(Asker& asker)
-{
-    // Filled by the elf abilities.
-    (void)asker;
-}
-
-void Zarvenik::_elf_aurasi_gorselini_guncelle(Asker& asker)
-{
-    // Filled by the elf abilities.
-    (void)asker;
-}
-
 void Zarvenik::_kale_duello_aura_zirh(Asker& asker)
 {
     // Filled by the castle duel.
     (void)asker;
+}
+
+void Zarvenik::_kale_duello_aura_ac(const std::string& taraf, int yildiz)
+{
+    // Filled by the castle duel.
+    (void)taraf;
+    (void)yildiz;
+}
+
+void Zarvenik::_kale_duello_aura_iyilestir(const std::string& taraf)
+{
+    // Filled by the castle duel.
+    (void)taraf;
 }
 
 } // namespace oyun

@@ -152,13 +152,6 @@ void Zarvenik::_harita_bossu_secildi(const std::string& boss_turu, int zorluk)
 
 // ---- Stand-ins for operations of other parts ----
 
-void Zarvenik::_elf_aurasini_sifirla()
-{
-    // The elf abilities may add the aura's visuals here.
-    elf_aurasi_aktif = false;
-    elf_aurasi_yildizi = 0;
-}
-
 void Zarvenik::_test_lobisini_ac(const std::string& /*lobi_turu*/, const std::string& /*boss_turu*/,
                                  int /*zorluk*/, bool /*gercek_deneme*/)
 {

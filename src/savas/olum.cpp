@@ -189,24 +189,6 @@ motor::Task<bool> Zarvenik::_kale_karsi_darbesi(std::shared_ptr<Asker> asker, st
 
 // ---- Hook points of a death (no effect until their subsystems fill them) ----
 
-void Zarvenik::_kul_kaynaginin_yaniklarini_sil(const Asker& kaynak)
-{
-    // Filled by the necromancer and demon abilities.
-    (void)kaynak;
-}
-
-void Zarvenik::_gunah_tasiyicisi_olumden_guc_al(const Asker& olen_asker)
-{
-    // Filled by the necromancer and demon abilities.
-    (void)olen_asker;
-}
-
-void Zarvenik::_nekromansir_olum_sayaci_arttir(const Asker& olen_asker)
-{
-    // Filled by the necromancer and demon abilities.
-    (void)olen_asker;
-}
-
 motor::Task<> Zarvenik::_kucuk_kobra_olum_hasarini_ver(std::shared_ptr<Asker> olen_kobra)
 {
     // Filled by the map bosses.

@@ -107,7 +107,7 @@ public:
     void _elf_aurasi_gorselini_guncelle(Asker&) override { kaydet("halka_guncelle"); }
 
     void _kul_kaynaginin_yaniklarini_sil(const Asker&) override { kaydet("kul_sil"); }
-    void _gunah_tasiyicisi_olumden_guc_al(const Asker&) override { kaydet("gunah"); }
+    void _gunah_tasiyicisi_olumden_guc_al(Asker&) override { kaydet("gunah"); }
     void _nekromansir_olum_sayaci_arttir(const Asker& a) override
     {
         // Still listed while the on-death hooks run.
