@@ -77,7 +77,8 @@ motor::Task<void> Zarvenik::_saldiri_yap(std::shared_ptr<Asker> saldiran, std::s
         co_await _kizilkan_goril_uc_slot_saldirisi_yap(saldiran);
         co_return;
     }
-    if (_asker_animasyonlu_mu(*saldiran))
+    // A fast-mode label is a bare one: no type test needed there.
+    if (!kale_duello_hizli && _asker_animasyonlu_mu(*saldiran))
         _asker_animasyonunu_degistir(*saldiran, "saldiri");
 
     _elf_kritik_saldiri_hazirla(*saldiran);
@@ -298,8 +299,8 @@ motor::Task<void> Zarvenik::_yurumeye_don(std::shared_ptr<Asker> asker)
 
 void Zarvenik::_yurumeye_don_baslat(const std::shared_ptr<Asker>& asker)
 {
-    // Only a picture that animates has a walk to go back to; the turn never waits for it.
-    if (asker && _asker_animasyonlu_mu(*asker))
+    // Only a picture that animates has a walk to go back to (never in fast mode); the turn never waits for it.
+    if (asker && !kale_duello_hizli && _asker_animasyonlu_mu(*asker))
         motor::spawn(this, _yurumeye_don(asker));
 }
 

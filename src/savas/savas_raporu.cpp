@@ -59,6 +59,33 @@ std::string rapor_anahtari(const Asker& asker)
            (asker.tur.empty() ? std::string("?") : asker.tur);
 }
 
+// The same key built on the stack for the usual lengths: every hit, heal and burn of a battle is counted.
+class RaporAnahtari
+{
+public:
+    explicit RaporAnahtari(const Asker& asker)
+    {
+        const std::string_view taraf = asker.taraf.empty() ? std::string_view("?") : asker.taraf;
+        const std::string_view tur = asker.tur.empty() ? std::string_view("?") : asker.tur;
+        const std::size_t uzunluk = taraf.size() + 1 + tur.size();
+        if (uzunluk > tampon_.size()) {
+            uzun_ = rapor_anahtari(asker);
+            gorunum_ = uzun_;
+            return;
+        }
+        std::copy(taraf.begin(), taraf.end(), tampon_.begin());
+        tampon_[taraf.size()] = ':';
+        std::copy(tur.begin(), tur.end(), tampon_.begin() + static_cast<std::ptrdiff_t>(taraf.size() + 1));
+        gorunum_ = std::string_view(tampon_.data(), uzunluk);
+    }
+    std::string_view gorunum() const { return gorunum_; }
+
+private:
+    std::array<char, 48> tampon_{};
+    std::string uzun_;
+    std::string_view gorunum_;
+};
+
 motor::Dictionary yeni_satir(const Asker& asker)
 {
     return motor::Dictionary{
@@ -107,13 +134,20 @@ void Zarvenik::_savas_raporu_deger_ekle(const Asker& asker, const std::string& a
         motor::console_error("Savaş raporunda böyle bir sayaç yok: " + alan);
         return;
     }
-    const std::string anahtar = rapor_anahtari(asker);
+    const RaporAnahtari anahtar(asker);
     // A kind that is hit or heals before any unit of it was counted (an aura) starts with one unit.
-    const motor::Variant* mevcut = savas_raporu.find(anahtar);
-    if (!mevcut || !mevcut->is_dictionary())
+    const motor::Variant* mevcut = savas_raporu.find(anahtar.gorunum());
+    if (!mevcut || !mevcut->is_dictionary()) {
         _savas_raporu_askerini_kaydet(asker);
-    motor::Dictionary satir = savas_raporu.get_dictionary(anahtar);
-    satir.set(alan, sayac_degeri(satir, alan) + miktar);
+        mevcut = savas_raporu.find(anahtar.gorunum());
+        if (!mevcut || !mevcut->is_dictionary())
+            return;
+    }
+    // One look-up for the counter, read and written in place.
+    motor::Dictionary satir = mevcut->as_dictionary();
+    motor::Variant& sayac = satir[alan];
+    const std::int64_t onceki = sayac.is_number() ? std::max<std::int64_t>(0, sayac.as_int(0)) : 0;
+    sayac = motor::Variant(onceki + miktar);
 }
 
 void Zarvenik::_savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,

@@ -77,7 +77,7 @@ void aura_zirhini_ver(Zarvenik& oyun, Asker& a)
 
 motor::Task<bool> tas_turu(Zarvenik& oyun, std::shared_ptr<Asker> agac, std::vector<std::shared_ptr<Asker>> hedefler)
 {
-    if (Zarvenik::_asker_animasyonlu_mu(*agac))
+    if (yetenek::animasyonlu(oyun, *agac))
         oyun._asker_animasyonunu_degistir(*agac, "saldiri");
     co_await oyun._tur_bekle(TAS_ONCESI_BEKLEME);
     for (const std::shared_ptr<Asker>& hedef : hedefler) {
@@ -94,7 +94,7 @@ motor::Task<bool> tas_turu(Zarvenik& oyun, std::shared_ptr<Asker> agac, std::vec
         co_await oyun._askere_duz_hasar_uygula(agac, hedef, "Yaşlı Ağaç taş saldırısıyla asker öldü:");
         co_await oyun._tur_bekle(TAS_SONRASI_BEKLEME);
     }
-    if (oyun.askerler_icinde_mi(agac.get()) && Zarvenik::_asker_animasyonlu_mu(*agac))
+    if (oyun.askerler_icinde_mi(agac.get()) && yetenek::animasyonlu(oyun, *agac))
         oyun._asker_animasyonunu_degistir(*agac, "yurume");
     co_return true;
 }
@@ -345,7 +345,8 @@ void Zarvenik::_elf_aurasi_tur_baslat(const std::string& taraf)
         if (kazanc > 0)
             _savas_raporu_iyilesme_kaydet(kaynak, kazanc);
         _asker_yazisini_guncelle(*a);
-        _elf_aurasi_gorselini_guncelle(*a);
+        if (!kale_duello_hizli)
+            _elf_aurasi_gorselini_guncelle(*a);
     }
 }
 
@@ -358,9 +359,11 @@ void Zarvenik::_elf_aurasi_tur_etkisini_uygula()
         if (!a || a->oluyor || !kale_tarafi(*a))
             continue;
         _elf_aurasi_askere_kalici_etki_uygula(*a);
-        _elf_aura_gorseli_ekle(*a);
+        if (!kale_duello_hizli)
+            _elf_aura_gorseli_ekle(*a);
     }
-    _elf_aura_gorsellerini_guncelle();
+    if (!kale_duello_hizli)
+        _elf_aura_gorsellerini_guncelle();
 }
 
 void Zarvenik::_asi_elf_aurasini_uygula()

@@ -98,9 +98,10 @@ motor::Task<void> ruh_emme(Zarvenik& oyun, std::shared_ptr<Asker> emici)
         const int alinan = std::min(cekilecek, a->can);
         if (alinan <= 0)
             continue;
-        // Friend or foe alike, through no armour.
+        // Friend or foe alike, through no armour. Each unit's loss is counted now, the soul sucker's own dealt
+        // damage once for the whole drain below (the same sums, at a lane's cost of one row).
         a->can -= alinan;
-        oyun._savas_raporu_hasar_kaydet(*emici, *a, alinan, 0);
+        oyun._savas_raporu_deger_ekle(*a, "alinan", alinan);
         toplam += alinan;
         if (a->can <= 0) {
             co_await karinca_olumunu_aktar(oyun, a);
@@ -111,6 +112,7 @@ motor::Task<void> ruh_emme(Zarvenik& oyun, std::shared_ptr<Asker> emici)
             oyun._asker_yazisini_guncelle(*a);
         }
     }
+    oyun._savas_raporu_deger_ekle(*emici, "verilen", toplam);
     if (toplam <= 0 || !hala_sahada(oyun, *emici))
         co_return;
     oyun._savas_raporu_iyilesme_kaydet(*emici, iyilestir(*emici, toplam));
@@ -122,7 +124,7 @@ motor::Task<void> ruh_emme(Zarvenik& oyun, std::shared_ptr<Asker> emici)
 
 motor::Task<bool> dehset_saldirisi(Zarvenik& oyun, std::shared_ptr<Asker> asker, std::shared_ptr<Asker> dost)
 {
-    if (Zarvenik::_asker_animasyonlu_mu(*asker))
+    if (yetenek::animasyonlu(oyun, *asker))
         oyun._asker_animasyonunu_degistir(*asker, "saldiri");
     // An ordinary single hit, with no counter-attack after it.
     co_await oyun._askere_duz_hasar_uygula(asker, dost, "Dehşet etkisiyle dost saldırısında asker öldü:");

@@ -47,13 +47,13 @@ bool uc_yildizli_mi(const Asker& a)
 
 void yuruyuse_don(Zarvenik& oyun, Asker& a)
 {
-    if (oyun.askerler_icinde_mi(&a) && Zarvenik::_asker_animasyonlu_mu(a))
+    if (oyun.askerler_icinde_mi(&a) && yetenek::animasyonlu(oyun, a))
         oyun._asker_animasyonunu_degistir(a, "yurume");
 }
 
 void saldiriya_gec(Zarvenik& oyun, Asker& a)
 {
-    if (Zarvenik::_asker_animasyonlu_mu(a))
+    if (yetenek::animasyonlu(oyun, a))
         oyun._asker_animasyonunu_degistir(a, "saldiri");
 }
 

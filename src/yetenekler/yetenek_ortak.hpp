@@ -3,6 +3,7 @@
 
 #include "motor/task.hpp"
 #include "savas/asker.hpp"
+#include "sahne/zarvenik.hpp"
 
 #include <array>
 #include <cmath>
@@ -36,6 +37,12 @@ inline motor::Task<bool> dogru()
 // The report source of an effect without a unit (an aura, a burn, a rain): a record holding only its side
 // and type, made once per kind and never in the soldier list.
 const Asker& rapor_kaynagi(std::string_view taraf, std::string_view tur);
+
+// Whether the unit shows an animated picture; never in fast mode, whose labels are bare ones.
+inline bool animasyonlu(const Zarvenik& oyun, const Asker& a)
+{
+    return !oyun.kale_duello_hizli && Zarvenik::_asker_animasyonlu_mu(a);
+}
 
 // The other side's key.
 inline std::string_view karsi_taraf(std::string_view taraf)
