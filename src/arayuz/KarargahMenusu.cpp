@@ -101,9 +101,25 @@ Koz KarargahMenusu::koz_al(int i, double zaman)
     return {{x, y}, 0.55 * std::sin(std::numbers::pi * (810.0 - y) / 450.0), 1.5 + (i % 2)};
 }
 
+motor::Vec2 KarargahMenusu::arka_plan_konumu_al(double zaman)
+{
+    // Eased in and out at both ends, one way in ARKA_PLAN_KAYMA_SURESI seconds and back in as many.
+    const double tur = std::fmod(std::max(0.0, zaman), 2.0 * ARKA_PLAN_KAYMA_SURESI) / ARKA_PLAN_KAYMA_SURESI;
+    const double ilerleme = tur <= 1.0 ? tur : 2.0 - tur;
+    const double oran = (1.0 - std::cos(std::numbers::pi * ilerleme)) / 2.0;
+    const motor::Vec2 konum = ARKA_PLAN_KONUMU + (ARKA_PLAN_UC_KONUMU - ARKA_PLAN_KONUMU) * oran;
+    // Whole pixels: the page under the embers stays the same picture between steps, so it is drawn once.
+    return {std::round(konum.x), std::round(konum.y)};
+}
+
 void KarargahMenusu::_process(double delta)
 {
     zaman += delta;
+    if (motor::TextureRect* arka = arka_plan.get()) {
+        const motor::Vec2 konum = duzen.konum(arka_plan_konumu_al(zaman), arka->size().x);
+        if (arka->position() != konum)
+            arka->set_position(konum);
+    }
     if (motor::DrawControl* dugum = kozler.get())
         dugum->queue_redraw();
 }
@@ -207,15 +223,8 @@ void KarargahMenusu::_arka_plani_kur(Zarvenik& oyun, const KarargahTemasi& tema)
     arka->set_mouse_filter(motor::MouseFilter::Ignore);
     // The scenery turns with the page, so the race's silhouette stays behind the race column.
     arka->set_flip_h(duzen.aynali());
-    _yerlestir(arka.get(), ARKA_PLAN_KONUMU);
-    motor::TextureRect* eklenen = Dil::kontrol_ekle(this, std::move(arka));
-
-    motor::Tween* kayma = motor::create_tween(eklenen);
-    kayma->set_loops(0).set_trans(motor::Trans::Sine).set_ease(motor::Ease::InOut);
-    kayma->tween_property(eklenen, motor::TweenProperty::Position,
-                          duzen.konum(ARKA_PLAN_UC_KONUMU, ARKA_PLAN_BOYUTU.x), ARKA_PLAN_KAYMA_SURESI);
-    kayma->tween_property(eklenen, motor::TweenProperty::Position,
-                          duzen.konum(ARKA_PLAN_KONUMU, ARKA_PLAN_BOYUTU.x), ARKA_PLAN_KAYMA_SURESI);
+    _yerlestir(arka.get(), arka_plan_konumu_al(0.0));
+    arka_plan = Dil::kontrol_ekle(this, std::move(arka));
 }
 
 void KarargahMenusu::_golgeleri_kur()
@@ -250,6 +259,9 @@ void KarargahMenusu::_portreyi_kur(Zarvenik& oyun, const KarargahTemasi& tema)
     portre->set_size(PORTRE_BOYUTU);
     portre->set_mouse_filter(motor::MouseFilter::Ignore);
     portre->set_pivot_offset({PORTRE_BOYUTU.x / 2.0, PORTRE_BOYUTU.y});
+    // It breathes every frame: drawn after the still page (it overlaps none of it), so the renderer keeps the
+    // page as one cached picture underneath.
+    portre->set_z_index(1);
     _yerlestir(portre.get(), PORTRE_KONUMU);
     motor::TextureRect* eklenen = Dil::kontrol_ekle(this, std::move(portre));
 
@@ -414,6 +426,7 @@ void KarargahMenusu::kur(Zarvenik& oyun)
     auto koz_dugumu = std::make_unique<motor::DrawControl>("KOZLER");
     koz_dugumu->set_size({motor::CANVAS_WIDTH, motor::CANVAS_HEIGHT});
     koz_dugumu->set_mouse_filter(motor::MouseFilter::Ignore);
+    koz_dugumu->set_z_index(2);
     koz_dugumu->set_draw([this](motor::Canvas& tuval) { _kozleri_ciz(tuval); });
     _yerlestir(koz_dugumu.get(), {0.0, 0.0});
     kozler = Dil::kontrol_ekle(this, std::move(koz_dugumu));

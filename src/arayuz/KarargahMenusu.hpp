@@ -55,12 +55,15 @@ public:
     static const KarargahTemasi& tema_al(std::string_view irk);
     // Ember i (0 .. KOZ_SAYISI - 1) at `zaman` seconds after the page was made.
     static Koz koz_al(int i, double zaman);
+    // The backdrop's design place at `zaman`: a slow sway to and fro, in whole pixels.
+    static motor::Vec2 arka_plan_konumu_al(double zaman);
 
     motor::Color vurgu = ALTIN;
     // Mirrored in a right-to-left language; set when the page is built.
     KarargahDuzeni duzen;
     double zaman = 0.0;
     motor::Weak<motor::DrawControl> kozler;
+    motor::Weak<motor::TextureRect> arka_plan;
 
 protected:
     void _process(double delta) override;

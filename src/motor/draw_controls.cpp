@@ -116,6 +116,14 @@ void DrawCache::end_frame()
     ++impl_->frame;
 }
 
+void DrawCache::keep(const Object& item)
+{
+    // An item's entries are its slots, 0 to 7 (see lookup).
+    for (std::uint64_t slot = 0; slot < 8; ++slot)
+        if (auto it = impl_->entries.find(item.object_id() * 8 + slot); it != impl_->entries.end())
+            it->second.frame = impl_->frame;
+}
+
 std::size_t DrawCache::entries() const
 {
     return impl_->entries.size();

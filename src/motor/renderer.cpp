@@ -1,9 +1,13 @@
 // SDL2 renderer: offscreen or windowed target, draw calls, texture cache keyed by picture and revision.
 #include "motor/renderer.hpp"
 
+#include "motor/basic_controls.hpp"
 #include "motor/console.hpp"
 #include "motor/image_io.hpp"
 #include "motor/letterbox.hpp"
+#include "motor/sprite.hpp"
+#include "motor/text_draw.hpp"
+#include "motor/text_measurer.hpp"
 
 #include <SDL.h>
 
@@ -57,6 +61,23 @@ bool is_convex(std::span<const Vec2> p)
     return true;
 }
 
+// Below this many unchanged entries at the back of a frame, copying a cached layer saves nothing.
+constexpr std::size_t MIN_LAYER_ENTRIES = 4;
+
+// An entry that paints every pixel of the canvas opaquely: nothing drawn before it shows.
+bool covers_canvas(const DrawEntry& e, double width, double height)
+{
+    if (e.overlay)
+        return false;
+    const auto* rect = dynamic_cast<const ColorRect*>(e.item);
+    if (!rect || to_byte((rect->color() * e.modulate).a) != 255)
+        return false;
+    Rect2 g = e.xform.apply(Rect2(Vec2(), rect->size()));
+    if (e.clip)
+        g = e.clip->intersection(g);
+    return g.position.x <= 0.0 && g.position.y <= 0.0 && g.end().x >= width && g.end().y >= height;
+}
+
 } // namespace
 
 struct Renderer::Impl
@@ -67,6 +88,8 @@ struct Renderer::Impl
     // Windowed: the window and the canvas-sized target scaled onto it.
     SDL_Window* window = nullptr;
     SDL_Texture* target = nullptr;
+    // The cached layer: the unchanged entries at the back of the last frames, drawn once.
+    SDL_Texture* layer = nullptr;
     bool software = false;
     int width = 0;
     int height = 0;
@@ -90,6 +113,8 @@ struct Renderer::Impl
         for (auto& [key, t] : textures)
             SDL_DestroyTexture(t.tex);
         textures.clear();
+        if (layer)
+            SDL_DestroyTexture(layer);
         if (target)
             SDL_DestroyTexture(target);
         if (sdl)
@@ -236,7 +261,11 @@ void Renderer::render(Node* root, Color clear)
 
 void Renderer::begin_frame(Color clear)
 {
+    clear_ = clear;
+    fresh_frame_ = true;
     stats_.items_drawn = 0;
+    stats_.items_from_cache = 0;
+    stats_.items_covered = 0;
     stats_.draw_calls = 0;
     stats_.texture_uploads = 0;
     if (impl_->target)
@@ -255,12 +284,119 @@ void Renderer::begin_frame(Color clear)
 void Renderer::draw_tree(Node* root)
 {
     build_draw_list(root, list_);
-    for (const DrawEntry& e : list_)
-        draw_entry(e);
+    // Everything under the last opaque cover of the whole canvas (a menu layer over the battle) is hidden.
+    std::size_t first = 0;
+    for (std::size_t i = list_.size(); i-- > 0;)
+        if (covers_canvas(list_[i], impl_->width, impl_->height)) {
+            first = i;
+            break;
+        }
+    stats_.items_covered += static_cast<int>(first);
+    draw_entries(first);
     xform_ = Xform{};
     modulate_ = Color();
     clips_.clear();
     apply_clip();
+}
+
+void Renderer::set_layer_cache(bool on)
+{
+    layer_cache_ = on;
+    layer_signatures_.clear();
+    previous_signatures_.clear();
+}
+
+void Renderer::draw_entries(std::size_t first)
+{
+    std::size_t from = first;
+    // The cached layer holds a whole cleared canvas: it serves only the first tree drawn in a frame.
+    if (layer_cache_ && fresh_frame_) {
+        signatures_.clear();
+        for (std::size_t i = first; i < list_.size(); ++i) {
+            const DrawEntry& e = list_[i];
+            EntrySignature sig;
+            sig.id = e.item->object_id();
+            sig.serial = e.item->redraw_serial();
+            sig.xform = e.xform;
+            sig.modulate = e.modulate;
+            sig.clip = e.clip;
+            sig.overlay = e.overlay;
+            if (const auto* c = dynamic_cast<const Control*>(e.item))
+                sig.size = c->size();
+            // Pixels changed in place bump the picture's revision, not the item's.
+            const ImagePtr* image = nullptr;
+            if (const auto* t = dynamic_cast<const TextureRect*>(e.item))
+                image = &t->texture();
+            else if (const auto* sp = dynamic_cast<const Sprite2D*>(e.item))
+                image = &sp->texture();
+            if (image && *image) {
+                sig.image = image->get();
+                sig.image_revision = (*image)->revision;
+            }
+            signatures_.push_back(sig);
+        }
+        const LayerKey key{clear_, &text_measurer(), &text_painter(), text_painter().revision()};
+        auto common = [](const std::vector<EntrySignature>& a, const std::vector<EntrySignature>& b) {
+            std::size_t n = 0;
+            while (n < a.size() && n < b.size() && a[n] == b[n])
+                ++n;
+            return n;
+        };
+        const std::size_t stable = key == previous_key_ ? common(signatures_, previous_signatures_) : 0;
+        std::size_t cached = 0;
+        if (impl_->layer && key == layer_key_ && !layer_signatures_.empty() &&
+            common(signatures_, layer_signatures_) == layer_signatures_.size())
+            cached = layer_signatures_.size();
+        if (stable > cached && stable >= MIN_LAYER_ENTRIES && rebuild_layer(first, stable)) {
+            cached = stable;
+            layer_signatures_.assign(signatures_.begin(), signatures_.begin() + static_cast<long>(stable));
+            layer_key_ = key;
+        }
+        if (cached > 0) {
+            SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
+            SDL_RenderSetClipRect(impl_->sdl, nullptr);
+            SDL_RenderCopy(impl_->sdl, impl_->layer, nullptr, nullptr);
+            ++stats_.draw_calls;
+            for (std::size_t i = first; i < first + cached; ++i)
+                cache_.keep(*list_[i].item);
+            stats_.items_from_cache += static_cast<int>(cached);
+            from = first + cached;
+        }
+        previous_signatures_.swap(signatures_);
+        previous_key_ = key;
+    }
+    fresh_frame_ = false;
+    for (std::size_t i = from; i < list_.size(); ++i)
+        draw_entry(list_[i]);
+}
+
+bool Renderer::rebuild_layer(std::size_t first, std::size_t count)
+{
+    if (!impl_->layer) {
+        impl_->layer = SDL_CreateTexture(impl_->sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         impl_->width, impl_->height);
+        if (!impl_->layer) {
+            console_error(std::string("Önbellek katmanı oluşturulamadı, her kare baştan çiziliyor: ") +
+                          SDL_GetError());
+            layer_cache_ = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(impl_->layer, SDL_BLENDMODE_NONE);
+    }
+    SDL_Texture* frame_target = SDL_GetRenderTarget(impl_->sdl);
+    if (SDL_SetRenderTarget(impl_->sdl, impl_->layer) != 0)
+        return false;
+    SDL_RenderSetClipRect(impl_->sdl, nullptr);
+    const SDL_Color c = to_sdl(clear_);
+    SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl_->sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(impl_->sdl);
+    for (std::size_t i = first; i < first + count; ++i)
+        draw_entry(list_[i]);
+    SDL_SetRenderTarget(impl_->sdl, frame_target);
+    clips_.clear();
+    apply_clip();
+    return true;
 }
 
 void Renderer::draw_entry(const DrawEntry& e)

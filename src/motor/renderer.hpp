@@ -13,7 +13,11 @@ namespace motor {
 // Counts of the last frame (draw calls, uploads) and of what is cached now.
 struct RenderStats
 {
+    // Entries drawn one by one, and entries whose pixels came from the cached layer instead.
     int items_drawn = 0;
+    int items_from_cache = 0;
+    // Entries left out because an opaque cover of the whole canvas lies above them.
+    int items_covered = 0;
     int draw_calls = 0;
     int texture_uploads = 0;
     std::size_t textures_cached = 0;
@@ -30,6 +34,8 @@ public:
     DrawCache& operator=(const DrawCache&) = delete;
     // Drops what no item used since the last call (items that died or stopped drawing).
     void end_frame();
+    // Counts the item's entries as used this frame (its pixels are kept elsewhere, in the cached layer).
+    void keep(const Object& item);
     std::size_t entries() const;
     // Layouts made since construction (cache misses).
     std::uint64_t layouts() const;
@@ -78,6 +84,11 @@ public:
     bool save_screenshot(const std::string& path) const;
 
     const RenderStats& stats() const { return stats_; }
+    // The cached layer (on by default): the longest run of entries at the back of the frame that did not
+    // change since the last frame is drawn once into a picture, which later frames copy while those entries
+    // stay as they are; only the entries above it are drawn again.
+    void set_layer_cache(bool on);
+    bool layer_cache() const { return layer_cache_; }
     // Drops every cached texture (they are made again on use).
     void clear_texture_cache();
 
@@ -101,6 +112,9 @@ public:
 private:
     explicit Renderer(std::unique_ptr<Impl> impl);
     void apply_clip();
+    // Draws list_ from `first` on, through the cached layer when it holds the unchanged entries at the back.
+    void draw_entries(std::size_t first);
+    bool rebuild_layer(std::size_t first, std::size_t count);
 
     std::unique_ptr<Impl> impl_;
     Xform xform_;
@@ -110,6 +124,37 @@ private:
     bool clip_empty_ = false;
     std::vector<DrawEntry> list_;
     RenderStats stats_;
+    Color clear_ = Color(0.0f, 0.0f, 0.0f, 1.0f);
+
+    // What an entry's pixels depend on; equal signatures draw equal pixels.
+    struct EntrySignature
+    {
+        ObjectId id = 0;
+        std::uint64_t serial = 0;
+        Xform xform;
+        Color modulate;
+        std::optional<Rect2> clip;
+        bool overlay = false;
+        Vec2 size;
+        const Image* image = nullptr;
+        std::uint64_t image_revision = 0;
+        bool operator==(const EntrySignature&) const = default;
+    };
+    // Everything besides the entries themselves that the cached pixels depend on.
+    struct LayerKey
+    {
+        Color clear;
+        const void* measurer = nullptr;
+        const void* painter = nullptr;
+        std::uint64_t painter_revision = 0;
+        bool operator==(const LayerKey&) const = default;
+    };
+    bool layer_cache_ = true;
+    // Set by begin_frame until the frame's first tree is drawn.
+    bool fresh_frame_ = false;
+    LayerKey previous_key_;
+    std::vector<EntrySignature> signatures_, previous_signatures_, layer_signatures_;
+    LayerKey layer_key_;
     DrawCache cache_;
 
 public:

@@ -284,5 +284,30 @@ TEST_F(Karargah, ThePageFadesInAndItsEmbersRiseThroughTheirBand)
         }
 }
 
+// The backdrop sways between its two places and back every 32 s, always on whole pixels (so the still page
+// is one unchanged picture between steps); mirrored with the page in Arabic.
+TEST_F(Karargah, TheBackdropSwaysToAndFroInWholePixels)
+{
+    using oyun::KarargahMenusu;
+    EXPECT_EQ(KarargahMenusu::arka_plan_konumu_al(0.0), motor::Vec2(-25.0, -15.0));
+    EXPECT_EQ(KarargahMenusu::arka_plan_konumu_al(16.0), motor::Vec2(-4.0, -4.0));
+    EXPECT_EQ(KarargahMenusu::arka_plan_konumu_al(32.0), motor::Vec2(-25.0, -15.0));
+    EXPECT_EQ(KarargahMenusu::arka_plan_konumu_al(8.0), motor::Vec2(-15.0, -10.0));
+    for (double t = 0.0; t < 40.0; t += 0.37) {
+        const motor::Vec2 p = KarargahMenusu::arka_plan_konumu_al(t);
+        EXPECT_EQ(p.x, std::round(p.x)) << t;
+        EXPECT_EQ(p.y, std::round(p.y)) << t;
+        EXPECT_GE(p.x, -25.0);
+        EXPECT_LE(p.x, -4.0);
+    }
+    oyun::Dil::dil_sec("العربية");
+    karargah_ac();
+    for (int i = 0; i < 30; ++i)
+        kare(0.25);
+    const motor::Control* arka = motor::find_control(sayfa(), "ARKA_PLAN");
+    const motor::Vec2 p = KarargahMenusu::arka_plan_konumu_al(sayfa()->zaman);
+    EXPECT_EQ(arka->position(), motor::Vec2(motor::CANVAS_WIDTH - p.x - 1650.0, p.y));
+}
+
 } // namespace
 } // namespace menu_test

@@ -1,4 +1,6 @@
 // Drawing headless with the software renderer: draw order, visibility, clipping, tints, caches, screenshots.
+#include "motor/controls.hpp"
+#include "motor/gui.hpp"
 #include "motor/letterbox.hpp"
 #include "motor/renderer.hpp"
 #include "motor/sprite.hpp"
@@ -13,6 +15,8 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 using namespace motor;
 
@@ -396,3 +400,116 @@ TEST_F(RenderTest, VideoFramesShareOneTextureAndUploadOnlyWhenTheyChange)
 }
 
 } // namespace
+
+// A frame drawn through the cached layer is the frame a renderer without it draws, whatever changed since
+// the layer was made; and a still back part is served from the layer rather than drawn again.
+TEST_F(RenderTest, TheCachedLayerAlwaysShowsWhatAFullRedrawShows)
+{
+    auto* zemin = scene_->add<ColorRect>("Zemin", Color(0.1f, 0.1f, 0.2f));
+    zemin->set_rect({0, 0, 1600, 900});
+    auto* grup = scene_->add<Control>("Grup");
+    grup->set_rect({100, 100, 600, 400});
+    auto* yazi = grup->add<Label>("Yazi", "ilk");
+    yazi->set_rect({10, 10, 200, 40});
+    auto* kutu = grup->add<ColorRect>("Kutu", GREEN);
+    kutu->set_rect({10, 60, 100, 100});
+    auto pic = solid_image(32, 32, {200, 40, 40});
+    auto* resim = grup->add<TextureRect>("Resim");
+    resim->set_texture(pic);
+    resim->set_rect({150, 60, 64, 64});
+    auto* buton = grup->add<Button>("Buton", "bas");
+    buton->set_rect({250, 60, 120, 40});
+    auto* panel = grup->add<Panel>("Panel");
+    panel->set_rect({400, 60, 100, 100});
+    // Moves every frame, above everything else.
+    DrawControl* gezen = add_box(scene_, "Gezen", Rect2(800, 500, 40, 40), RED);
+    gezen->set_z_index(10);
+    Color temiz(0, 0, 0);
+
+    auto tam = Renderer::create_headless();
+    ASSERT_TRUE(tam);
+    tam->set_layer_cache(false);
+    Gui& gui = tree_.service<Gui>();
+    struct Adim
+    {
+        const char* ne;
+        std::function<void()> yap;
+    };
+    const std::vector<Adim> adimlar = {
+        {"nothing", [] {}},
+        {"a text", [&] { yazi->set_text("ikinci"); }},
+        {"a colour", [&] { kutu->set_color(BLUE); }},
+        {"one pixel to the side", [&] { kutu->set_position({11, 60}); }},
+        {"a size", [&] { panel->set_size({90, 100}); }},
+        {"hidden", [&] { kutu->hide(); }},
+        {"shown again", [&] { kutu->show(); }},
+        {"the parent's tint", [&] { grup->set_modulate({1, 1, 1, 0.5f}); }},
+        {"pixels in place", [&] {
+             pic->pixel(3, 3)[1] = 255;
+             ++pic->revision;
+         }},
+        {"a new child", [&] { grup->add<ColorRect>("Yeni", RED)->set_rect({520, 60, 30, 30}); }},
+        {"a child gone", [&] { grup->find_child("Yeni", false)->free(); }},
+        {"the drawing order", [&] { kutu->set_z_index(5); }},
+        {"the pointer over the button", [&] { gui.dispatch(InputEvent::mouse_motion({360, 180})); }},
+        {"the pointer away", [&] { gui.dispatch(InputEvent::mouse_motion({1500, 800})); }},
+        {"the clear colour", [&] { temiz = Color(0.3f, 0, 0); }},
+    };
+    int gezinti = 0;
+    for (const Adim& a : adimlar) {
+        SCOPED_TRACE(a.ne);
+        a.yap();
+        for (int kare = 0; kare < 3; ++kare) {
+            gezen->set_position({800.0 + 7.0 * ++gezinti, 500.0});
+            renderer_->render(tree_.root(), temiz);
+            tam->render(tree_.root(), temiz);
+            const Image onbellekli = renderer_->capture(), yeniden = tam->capture();
+            ASSERT_EQ(onbellekli.rgba, yeniden.rgba) << "frame " << kare;
+        }
+        // By the third frame of a still back part only the moving box is drawn.
+        EXPECT_GT(renderer_->stats().items_from_cache, 0);
+        EXPECT_EQ(renderer_->stats().items_drawn, 1);
+    }
+}
+
+TEST_F(RenderTest, AnOpaqueCoverOfTheWholeCanvasHidesWhatLiesUnderIt)
+{
+    add_box(scene_, "Alt", Rect2(0, 0, 400, 400), RED);
+    add_box(scene_, "Alt2", Rect2(400, 0, 400, 400), GREEN);
+    auto* perde = scene_->add<ColorRect>("Perde", Color(0.2f, 0.2f, 0.2f));
+    perde->set_rect({0, 0, 1600, 900});
+    add_box(scene_, "Ust", Rect2(0, 0, 50, 50), BLUE);
+    renderer_->set_layer_cache(false);
+
+    struct Durum
+    {
+        const char* ne;
+        std::function<void()> yap;
+        int gizli;
+        Rgb alt; // at (200, 200)
+    };
+    const std::vector<Durum> durumlar = {
+        {"an opaque cover", [] {}, 2, {51, 51, 51}},
+        {"a see-through cover", [&] { perde->set_color({0.2f, 0.2f, 0.2f, 0.5f}); }, 0, {152, 25, 25}},
+        {"a tinted see-through cover",
+         [&] {
+             perde->set_color({0.2f, 0.2f, 0.2f});
+             perde->set_modulate({1, 1, 1, 0.5f});
+         },
+         0, {152, 25, 25}},
+        {"a cover short of the edge",
+         [&] {
+             perde->set_modulate({1, 1, 1, 1});
+             perde->set_rect({1, 0, 1599, 900});
+         },
+         0, {51, 51, 51}},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        d.yap();
+        const Image img = frame();
+        EXPECT_EQ(renderer_->stats().items_covered, d.gizli);
+        EXPECT_EQ(rgb_at(img, 200, 200), d.alt);
+        EXPECT_EQ(rgb_at(img, 10, 10), (Rgb{0, 0, 255}));
+    }
+}
