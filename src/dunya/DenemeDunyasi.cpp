@@ -85,8 +85,10 @@ void DenemeDunyasi::baslat()
             return;
         }
         servis.dunya = *belge;
+        kayit_kuruldu = true;
     } else {
         servis.yeni_dunya(simdi);
+        kayit_kuruldu = true;
         servis.dunya.set("hesap_sifirlandi", false);
         if (!kaydet())
             return;
@@ -164,6 +166,10 @@ void DenemeDunyasi::guncelle()
 
 bool DenemeDunyasi::kaydet()
 {
+    // A world file that could not be loaded (a JSON object without its "botlar" list among them) is never
+    // replaced by the empty record.
+    if (!kayit_kuruldu)
+        return false;
     return _json_yaz(dunya_yolu, servis.dunya);
 }
 

@@ -95,6 +95,8 @@ protected:
 
 private:
     bool _gizli_sahne_hazirla(motor::Weak<Zarvenik>& gizli);
+    // The record was loaded from the world file or made new: only then may it replace the file.
+    bool kayit_kuruldu = false;
 };
 
 // The world node behind a node pointer (what _deneme_dunyasi_al answers), or null.
