@@ -239,7 +239,9 @@ bool DenemeDunyasiServisi::ilerlet(std::int64_t simdi)
 
     // 5. Day by day, each day's events in time order.
     bool islendi = false;
-    const std::int64_t ilk_gun = std::max(gun_no(onceki), gun_no(kayit::tam(dunya, "baslangic", onceki)));
+    // A clock read back from a damaged file is never walked back before 1970, so a catch-up stays finite.
+    const std::int64_t ilk_gun =
+        std::max({gun_no(onceki), gun_no(kayit::tam(dunya, "baslangic", onceki)), std::int64_t{0}});
     const std::int64_t son_gun = gun_no(simdi);
     std::vector<Olay> olaylar;
     for (std::int64_t gun = ilk_gun; gun <= son_gun; ++gun) {

@@ -5,16 +5,24 @@
 
 #include "motor/variant.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace oyun::kayit {
 
-// The whole number of a value (17.0 reads as 17); `varsayilan` for anything that is not a number.
+// Every whole number the world uses (Unix seconds, day numbers, counts, points) lies well within this, so
+// arithmetic on the numbers of a damaged file cannot overflow.
+inline constexpr std::int64_t TAM_SAYI_SINIRI = std::int64_t{1} << 40;
+
+// The whole number of a value (17.0 reads as 17), held within TAM_SAYI_SINIRI; `varsayilan` for anything
+// that is not a number.
 inline std::int64_t tam(const motor::Variant& deger, std::int64_t varsayilan = 0)
 {
-    return deger.is_number() ? deger.as_int(varsayilan) : varsayilan;
+    if (!deger.is_number())
+        return varsayilan;
+    return std::clamp(deger.as_int(varsayilan), -TAM_SAYI_SINIRI, TAM_SAYI_SINIRI);
 }
 
 inline std::int64_t tam(const motor::Dictionary& kayit, std::string_view anahtar, std::int64_t varsayilan = 0)
