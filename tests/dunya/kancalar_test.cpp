@@ -130,6 +130,25 @@ TEST_F(Kancalar, KayittanSonraOyuncuDunyayaYayinlanir)
     EXPECT_FALSE(dunya->servis.dunya.get_dictionary("oyuncu").get_dictionary("asker_gelisimleri").is_same(s->asker_gelisimleri));
 }
 
+TEST_F(Kancalar, SeferOdulleriProfilKayitlarindaBirKezIslenir)
+{
+    dunya_kur();
+    Zarvenik* s = sahne_kur();
+    ASSERT_TRUE(s->_yerel_oyuncu_profilini_kaydet());
+    const std::int64_t once = s->klan_bagis_puani;
+    dunya->servis.dunya.get_dictionary("oyuncu_odulleri").set("20514:kale_022", 5000.0);
+    // A save whose write fails credits nothing for good.
+    motor::fs::testing::fail_writes(1, motor::fs::testing::FailAt::rename);
+    EXPECT_FALSE(s->_yerel_oyuncu_profilini_kaydet());
+    EXPECT_EQ(s->klan_bagis_puani, once);
+    ASSERT_TRUE(s->_yerel_oyuncu_profilini_kaydet());
+    ASSERT_TRUE(s->_yerel_oyuncu_profilini_kaydet());
+    s->_yerel_oyuncu_profilini_yukle();
+    EXPECT_EQ(s->klan_bagis_puani, once + 5000);
+    EXPECT_EQ(dosyadan(dunya->profil_yolu).get_int("klan_bagis_puani"), once + 5000);
+    EXPECT_EQ(dosyadan(dunya->profil_yolu).get_array("deneme_kale_odulleri"), (motor::Array{"20514:kale_022"}));
+}
+
 TEST_F(Kancalar, EkranDegisimindeKlanTeknolojileriSahipliklerVeGirisHediyeleriGelir)
 {
     dunya_kur();
