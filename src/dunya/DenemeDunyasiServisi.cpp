@@ -212,17 +212,8 @@ bool DenemeDunyasiServisi::ilerlet(std::int64_t simdi)
     const bool eslesti = KaleDuelloServisi::hazirliklari_ilerlet(*this, simdi);
 
     // 2. and 3. The clock halts while a campaign is fought or a preparation runs.
-    for (const auto& [gun, sefer_degeri] : seferler) {
-        const motor::Dictionary sefer = sefer_degeri.as_dictionary();
-        if (sefer.get_bool("bitti"))
-            continue;
-        for (const auto& [kale, cephe_degeri] : sefer.get_dictionary("duellolar")) {
-            for (const motor::Variant& mac : cephe_degeri.as_dictionary().get_array("maclar")) {
-                if (mac.as_dictionary().get_string("durum") != "bitti")
-                    return eslesti;
-            }
-        }
-    }
+    if (KaleDuelloServisi::bekleyen_var(*this))
+        return eslesti;
     for (const auto& [gun, sefer_degeri] : seferler) {
         for (const auto& [kale, cephe_degeri] : sefer_degeri.as_dictionary().get_dictionary("duellolar")) {
             const motor::Dictionary cephe = cephe_degeri.as_dictionary();

@@ -32,6 +32,23 @@ motor::Dictionary cephe_oku(const S& s, std::int64_t gun, std::string_view kale_
     return sefer_oku(s, gun).get_dictionary("duellolar").get_dictionary(kale_id);
 }
 
+// Every match not finished in the fronts of the campaigns that are not finished, in record order, until
+// `islem` answers false.
+template <class F> void bekleyenleri_gez(const S& s, F&& islem)
+{
+    for (const auto& [gun, sefer_degeri] : s.dunya.get_dictionary("seferler")) {
+        const motor::Dictionary sefer = sefer_degeri.as_dictionary();
+        if (sefer.get_bool("bitti"))
+            continue;
+        for (const auto& [kale, cephe] : sefer.get_dictionary("duellolar")) {
+            for (const motor::Variant& mac : cephe.as_dictionary().get_array("maclar")) {
+                if (mac.as_dictionary().get_string("durum") != "bitti" && !islem(mac))
+                    return;
+            }
+        }
+    }
+}
+
 bool hazirlik_fazi(std::string_view faz)
 {
     return faz == "hazirlik" || faz == "ek_hazirlik";
@@ -469,34 +486,21 @@ void KaleDuelloServisi::_karistir(motor::Array& liste, std::string_view anahtar)
 motor::Array KaleDuelloServisi::bekleyenler(const S& s)
 {
     motor::Array sonuc;
-    for (const auto& [gun, sefer_degeri] : s.dunya.get_dictionary("seferler")) {
-        const motor::Dictionary sefer = sefer_degeri.as_dictionary();
-        if (sefer.get_bool("bitti"))
-            continue;
-        for (const auto& [kale, cephe] : sefer.get_dictionary("duellolar")) {
-            for (const motor::Variant& mac : cephe.as_dictionary().get_array("maclar")) {
-                if (mac.as_dictionary().get_string("durum") != "bitti")
-                    sonuc.push_back(mac);
-            }
-        }
-    }
+    bekleyenleri_gez(s, [&sonuc](const motor::Variant& mac) {
+        sonuc.push_back(mac);
+        return true;
+    });
     return sonuc;
 }
 
 bool KaleDuelloServisi::bekleyen_var(const S& s)
 {
-    for (const auto& [gun, sefer_degeri] : s.dunya.get_dictionary("seferler")) {
-        const motor::Dictionary sefer = sefer_degeri.as_dictionary();
-        if (sefer.get_bool("bitti"))
-            continue;
-        for (const auto& [kale, cephe] : sefer.get_dictionary("duellolar")) {
-            for (const motor::Variant& mac : cephe.as_dictionary().get_array("maclar")) {
-                if (mac.as_dictionary().get_string("durum") != "bitti")
-                    return true;
-            }
-        }
-    }
-    return false;
+    bool var = false;
+    bekleyenleri_gez(s, [&var](const motor::Variant&) {
+        var = true;
+        return false;
+    });
+    return var;
 }
 
 motor::Dictionary KaleDuelloServisi::mac_al(const S& s, std::string_view kimlik)
