@@ -13,7 +13,7 @@ paketler=(
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
     libfribidi-dev libharfbuzz-dev libfreetype-dev
     libtheora-dev libvorbis-dev libogg-dev
-    libcurl4-openssl-dev libssl-dev
+    libcurl4-openssl-dev libssl-dev libsecret-1-dev libcpp-httplib-dev
     libpng-dev
 )
 

@@ -102,6 +102,8 @@ public:
     Signal<> process_frame_started;
     // Emitted for every node that enters the tree.
     Signal<Node*> node_added;
+    // Emitted when the program's window comes back to the foreground (focus regained, restored).
+    Signal<> application_resumed;
 
 private:
     friend class Node;

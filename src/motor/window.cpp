@@ -121,6 +121,11 @@ void App::poll_events()
             tree_.quit(0);
             continue;
         }
+        if (ev.type == SDL_APP_DIDENTERFOREGROUND ||
+            (ev.type == SDL_WINDOWEVENT &&
+             (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || ev.window.event == SDL_WINDOWEVENT_RESTORED))) {
+            tree_.application_resumed.emit();
+        }
         if (std::optional<InputEvent> e = impl_->input.translate(&ev))
             gui.push_event(std::move(*e));
     }
