@@ -31,8 +31,8 @@ bool bekleyen_gecerli_mi(const motor::Dictionary& kayit)
     const motor::Variant* revizyon = kayit.find("revision");
     const motor::Variant* argumanlar = kayit.find("args");
     return dolu_metin(kayit, "world") && dolu_metin(kayit, "action") && dolu_metin(kayit, "request_id") &&
-           revizyon && revizyon->is_number() && argumanlar && argumanlar->is_array() && varsa_metin(kayit, "account") &&
-           varsa_metin(kayit, "actor_id");
+           revizyon && revizyon->is_number() && argumanlar && argumanlar->is_array() &&
+           varsa_metin(kayit, "account") && varsa_metin(kayit, "actor_id");
 }
 
 bool bekleyen_coz(std::string_view metin, motor::Dictionary& kayit)

@@ -138,7 +138,8 @@ bool OyunSunucusu::_kesin_cevap(const motor::Dictionary& yanit)
     return s == 400 || s == 404 || s == 409;
 }
 
-bool OyunSunucusu::_uygula(const motor::Dictionary& yanit, const std::string& dunya, const std::string& kapsam)
+bool OyunSunucusu::_uygula(const motor::Dictionary& yanit, const std::string& dunya,
+                           const std::string& kapsam)
 {
     if (dunya_ != dunya || kapsam_anahtari() != kapsam) {
         hata = "account_context_changed";
@@ -196,7 +197,8 @@ motor::Task<bool> OyunSunucusu::yukle()
             islem_bitti.emit();
             co_return false;
         }
-        motor::Dictionary yanit = co_await istemci->_istek(oyun_yolu(dunya) + "/command", "POST", komut_govdesi(bekleyen));
+        motor::Dictionary yanit =
+            co_await istemci->_istek(oyun_yolu(dunya) + "/command", "POST", komut_govdesi(bekleyen));
         const bool uygulandi = _uygula(yanit, dunya, kapsam);
         const bool kesin = _kesin_cevap(yanit);
         if (kesin)
@@ -257,7 +259,8 @@ motor::Task<bool> OyunSunucusu::komut(std::string eylem, motor::Array argumanlar
     mesgul = true;
     const std::string dunya = dunya_;
     const std::string kapsam = kapsam_anahtari();
-    motor::Dictionary yanit = co_await istemci->_istek(oyun_yolu(dunya) + "/command", "POST", komut_govdesi(bekleyen));
+    motor::Dictionary yanit =
+        co_await istemci->_istek(oyun_yolu(dunya) + "/command", "POST", komut_govdesi(bekleyen));
     const bool uygulandi = _uygula(yanit, dunya, kapsam);
     if (_kesin_cevap(yanit))
         bekleyeni_temizle();

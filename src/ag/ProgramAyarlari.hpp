@@ -1,4 +1,5 @@
-// Settings fixed when the online program is configured: the game server, the distribution channel and its pages.
+// Settings fixed when the online program is configured: the game server, the distribution channel and its
+// pages.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,8 @@ namespace oyun {
 
 struct ProgramAyarlari
 {
-    // Base address of the game server; the environment variable ZARVENIK_SUNUCU_ADRESI replaces it at run time
-    // (a local stand-in server on another port).
+    // Base address of the game server; the environment variable ZARVENIK_SUNUCU_ADRESI replaces it at run
+    // time (a local stand-in server on another port).
     std::string sunucu_adresi;
     // selvane/distribution_channel: "play", "site", or anything else (no update check).
     std::string dagitim_kanali;

@@ -15,7 +15,8 @@ void SunucuAyarlari::yukle(const std::string& yol, std::int64_t unix_saniye)
     if (belge.has_errors()) {
         const std::string kenara = yol + ".corrupt." + std::to_string(unix_saniye);
         if (motor::fs::copy_file(yol, kenara))
-            motor::console_error("Sunucu ayarlarında okunamayan satırlar var, dosyanın kopyası: \"" + kenara + "\"");
+            motor::console_error("Sunucu ayarlarında okunamayan satırlar var, dosyanın kopyası: \"" + kenara +
+                                 "\"");
     }
     motor::CredentialStore::Item oge = motor::credential_store().load(erisim_ogesi());
     if (oge.status == motor::CredentialStore::Status::ok)

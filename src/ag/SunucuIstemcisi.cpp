@@ -50,7 +50,8 @@ SunucuIstemcisi::SunucuIstemcisi()
 {
 }
 
-motor::Task<motor::Dictionary> SunucuIstemcisi::_istek(std::string yol, std::string yontem, motor::Dictionary govde)
+motor::Task<motor::Dictionary> SunucuIstemcisi::_istek(std::string yol, std::string yontem,
+                                                       motor::Dictionary govde)
 {
     if (!tasima_izinli_mi(adres))
         co_return hata_yaniti("https_required");
@@ -66,7 +67,8 @@ motor::Task<motor::Dictionary> SunucuIstemcisi::_istek(std::string yol, std::str
     motor::Dictionary yanit = yaniti_oku(cevap);
     // Only the method and path: bodies, headers and the address's user part stay out of the console.
     if (!cevap.arrived())
-        motor::console_error("Sunucuya ulaşılamadı: " + yontem + " " + yol + " (" + aksaklik_adi(cevap.failure) + ")");
+        motor::console_error("Sunucuya ulaşılamadı: " + yontem + " " + yol + " (" +
+                             aksaklik_adi(cevap.failure) + ")");
     else if (hata_kodu(yanit) == "invalid_response")
         motor::console_error("Sunucu yanıtı okunamadı: " + yontem + " " + yol + " (HTTP " +
                              std::to_string(cevap.status) + ")");
@@ -89,7 +91,8 @@ motor::Task<motor::Dictionary> SunucuIstemcisi::konuk_giris(std::string gorunen_
     } else {
         sir = motor::crypto::random_hex(32);
         // The secret goes out only once it is stored whole: a secret the device lost would lose the account.
-        if (sir.empty() || !kimlik_yaz(kimlik_yolu, motor::Dictionary{{"device_secret", sir}, {"guest_registered", false}}))
+        if (sir.empty() ||
+            !kimlik_yaz(kimlik_yolu, motor::Dictionary{{"device_secret", sir}, {"guest_registered", false}}))
             co_return hata_yaniti("identity_save_failed");
     }
     const std::string yol = devam ? "/v1/auth/guest/resume" : "/v1/auth/guest";
@@ -125,7 +128,8 @@ motor::Task<motor::Dictionary> SunucuIstemcisi::google_giris_baslat(std::string 
     co_return co_await _istek("/v1/auth/google/start", "POST", govde);
 }
 
-motor::Task<motor::Dictionary> SunucuIstemcisi::google_giris_sorgula(std::string akis_no, std::string akis_sirri)
+motor::Task<motor::Dictionary> SunucuIstemcisi::google_giris_sorgula(std::string akis_no,
+                                                                     std::string akis_sirri)
 {
     motor::Dictionary govde{{"flow_id", akis_no}, {"flow_secret", akis_sirri}};
     motor::Dictionary yanit = co_await _istek("/v1/auth/google/poll", "POST", govde);

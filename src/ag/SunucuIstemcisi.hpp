@@ -9,8 +9,9 @@
 
 namespace oyun {
 
-// Never raises: every call answers a reply envelope, failures with `ok` false and a snake_case code. The token
-// stays inside: no reply handed out carries `access_token`, and nothing here logs a body, header or secret.
+// Never raises: every call answers a reply envelope, failures with `ok` false and a snake_case code. The
+// token stays inside: no reply handed out carries `access_token`, and nothing here logs a body, header or
+// secret.
 class SunucuIstemcisi : public motor::Node
 {
 public:
@@ -28,7 +29,8 @@ public:
     // Time limit of one request; tests shorten it.
     double zaman_asimi_sn;
 
-    motor::Task<motor::Dictionary> _istek(std::string yol, std::string yontem = "GET", motor::Dictionary govde = {});
+    motor::Task<motor::Dictionary> _istek(std::string yol, std::string yontem = "GET",
+                                          motor::Dictionary govde = {});
 
     motor::Task<motor::Dictionary> konuk_giris(std::string gorunen_ad);
     motor::Task<motor::Dictionary> oturum_giris(std::string gorunen_ad);

@@ -49,8 +49,8 @@ void SurumDenetimi::ertelenmis_kontrol()
     tree()->call_deferred([this] { motor::spawn(this, kontrol_et()); }, this);
 }
 
-motor::Dictionary SurumDenetimi::newer(const motor::Dictionary& manifest, std::string_view kanal, std::int64_t kurulu,
-                                       std::string_view magaza, std::string_view indirme)
+motor::Dictionary SurumDenetimi::newer(const motor::Dictionary& manifest, std::string_view kanal,
+                                       std::int64_t kurulu, std::string_view magaza, std::string_view indirme)
 {
     if (!kanal_katilir(kanal))
         return {};
@@ -62,12 +62,13 @@ motor::Dictionary SurumDenetimi::newer(const motor::Dictionary& manifest, std::s
     if (!kod_degeri || !kod_degeri->is_number())
         return {};
     // A code with a fraction counts by its whole part ("as a whole number"); out of range is no build.
-    std::optional<std::int64_t> kod = kod_degeri->is_int() ? std::optional<std::int64_t>(kod_degeri->as_int())
-                                                            : tam_sayi(motor::Variant(std::trunc(kod_degeri->as_float())));
+    std::optional<std::int64_t> kod = kod_degeri->is_int()
+                                          ? std::optional<std::int64_t>(kod_degeri->as_int())
+                                          : tam_sayi(motor::Variant(std::trunc(kod_degeri->as_float())));
     if (!kod || *kod <= kurulu)
         return {};
-    const std::string adres = kanal == "play" ? std::string(magaza)
-                                              : std::string(indirme) + "?build=" + std::to_string(*kod);
+    const std::string adres =
+        kanal == "play" ? std::string(magaza) : std::string(indirme) + "?build=" + std::to_string(*kod);
     return motor::Dictionary{{"code", *kod}, {"name", kayit.get_string("name")}, {"url", adres}};
 }
 
@@ -114,7 +115,9 @@ void SurumDenetimi::pencereyi_ac(const motor::Dictionary& aday)
     p->set_title("Yeni sürüm hazır");
     std::string surum_satiri = "Zarvenik %s yayımlandı.";
     surum_satiri.replace(surum_satiri.find("%s"), 2, aday.get_string("name"));
-    p->set_text(surum_satiri + "\nSon düzeltmeleri almak için güncelleyebilirsin.\nİlerlemen aynı Google hesabında korunur.");
+    p->set_text(
+        surum_satiri +
+        "\nSon düzeltmeleri almak için güncelleyebilirsin.\nİlerlemen aynı Google hesabında korunur.");
     p->set_ok_text("GÜNCELLE");
     p->set_cancel_text("ŞİMDİ DEĞİL");
     p->ok_button()->set_custom_minimum_size({220, 64});

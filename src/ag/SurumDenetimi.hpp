@@ -45,9 +45,11 @@ public:
     motor::Task<void> kontrol_et();
 
     // The candidate {code, name, url} of `channel` in the manifest's data when its code beats `installed`.
-    static motor::Dictionary newer(const motor::Dictionary& manifest, std::string_view channel, std::int64_t installed,
-                                   std::string_view store_page, std::string_view download_page);
-    motor::Dictionary newer(const motor::Dictionary& manifest, std::string_view channel, std::int64_t installed) const
+    static motor::Dictionary newer(const motor::Dictionary& manifest, std::string_view channel,
+                                   std::int64_t installed, std::string_view store_page,
+                                   std::string_view download_page);
+    motor::Dictionary newer(const motor::Dictionary& manifest, std::string_view channel,
+                            std::int64_t installed) const
     {
         return newer(manifest, channel, installed, store_page, download_page);
     }

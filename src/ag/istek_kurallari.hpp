@@ -19,8 +19,8 @@ inline constexpr std::size_t AZAMI_YANIT_BOYUTU = 8388608;
 // port of 1 to 65535 in digits, then the end or "/". No user part, no other host, no look-alike prefix.
 bool tasima_izinli_mi(std::string_view adres);
 
-// In this order: the content type; the invite code only over HTTPS; the bearer token when one is held. A value
-// holding control characters is left out rather than sent, so it can never add a header line.
+// In this order: the content type; the invite code only over HTTPS; the bearer token when one is held. A
+// value holding control characters is left out rather than sent, so it can never add a header line.
 std::vector<std::string> istek_basliklari(std::string_view adres, std::string_view davet_kodu,
                                           std::string_view erisim_anahtari);
 

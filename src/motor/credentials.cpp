@@ -40,7 +40,8 @@ std::optional<std::string> read_key(const std::string& path, bool& missing)
     if (!S_ISREG(st.st_mode))
         return std::nullopt;
     if ((st.st_mode & 077) != 0) {
-        console_error("Anahtar dosyası başkalarınca okunabiliyordu, yalnız sahibine açıldı: \"" + path + "\"");
+        console_error("Anahtar dosyası başkalarınca okunabiliyordu, yalnız sahibine açıldı: \"" + path +
+                      "\"");
         ::chmod(path.c_str(), 0600);
     }
     std::optional<std::string> key = fs::read_file(path);
@@ -58,14 +59,15 @@ std::optional<std::string> create_key(const std::string& path)
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return std::nullopt;
-    bool ok = ::fchmod(fd, 0600) == 0 && ::write(fd, key->data(), key->size()) == static_cast<ssize_t>(key->size()) &&
-              ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, 0600) == 0 &&
+              ::write(fd, key->data(), key->size()) == static_cast<ssize_t>(key->size()) && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (!ok) {
         ::unlink(path.c_str());
         return std::nullopt;
     }
-    if (int dfd = ::open(fs::Path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dfd >= 0) {
+    if (int dfd = ::open(fs::Path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }

@@ -63,7 +63,8 @@ std::optional<std::string> random_bytes(std::size_t count)
     std::string out(count, '\0');
     if (count == 0)
         return out;
-    if (!fits_int(count) || RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(count)) != 1) {
+    if (!fits_int(count) ||
+        RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), static_cast<int>(count)) != 1) {
         console_error("Güvenli rastgele sayı kaynağı kullanılamadı");
         return std::nullopt;
     }

@@ -13,8 +13,17 @@ namespace {
 const SecretSchema* schema()
 {
     static const SecretSchema s = {
-        "org.zarvenik.Kimlik", SECRET_SCHEMA_NONE, {{"yol", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        "org.zarvenik.Kimlik",
+        SECRET_SCHEMA_NONE,
+        {{"yol", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &s;
 }
 
@@ -72,8 +81,9 @@ bool SecretServiceStore::store(const std::string& name, std::string_view data)
         return false;
     const std::string label = "Zarvenik: " + std::filesystem::path(name).filename().string();
     GError* error = nullptr;
-    const gboolean ok = secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(),
-                                                   nullptr, &error, "yol", name.c_str(), nullptr);
+    const gboolean ok =
+        secret_password_store_sync(schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), text.c_str(), nullptr,
+                                   &error, "yol", name.c_str(), nullptr);
     if (error) {
         g_error_free(error);
         return false;

@@ -21,7 +21,8 @@ namespace ag_test {
 using deneme_sunucusu::Cevap;
 using deneme_sunucusu::Istek;
 
-// Steps frames (each waiting briefly for network activity) until `done` holds or `saniye` of real time passed.
+// Steps frames (each waiting briefly for network activity) until `done` holds or `saniye` of real time
+// passed.
 template <class Kosul> bool kareleri_calistir(motor::SceneTree& agac, Kosul done, double saniye = 10.0)
 {
     const auto son = std::chrono::steady_clock::now() + std::chrono::duration<double>(saniye);
@@ -37,7 +38,9 @@ template <class Kosul> bool kareleri_calistir(motor::SceneTree& agac, Kosul done
 
 template <class T> T bitir(motor::SceneTree& agac, motor::Task<T>& gorev, double saniye = 10.0)
 {
-    EXPECT_TRUE(kareleri_calistir(agac, [&] { return gorev.done(); }, saniye)) << "görev bitmedi";
+    EXPECT_TRUE(kareleri_calistir(
+        agac, [&] { return gorev.done(); }, saniye))
+        << "görev bitmedi";
     if (!gorev.done())
         return T{};
     return gorev.result();

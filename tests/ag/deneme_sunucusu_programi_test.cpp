@@ -42,14 +42,15 @@ TEST(DenemeSunucusuProgrami, PrintsItsAddressAnswersAndStops)
     adres.erase(adres.find_last_not_of("\r\n") + 1);
 
     {
-    // The client's tree goes first, so no kept-alive connection holds the server at its stop.
-    motor::SceneTree agac;
-    auto* istemci = static_cast<oyun::SunucuIstemcisi*>(agac.add_root_child(std::make_unique<oyun::SunucuIstemcisi>()));
-    istemci->adres = adres;
-    motor::Task<motor::Dictionary> t = istemci->_istek("/yok");
-    motor::Dictionary y = bitir(agac, t);
-    EXPECT_EQ(oyun::hata_kodu(y), "not_found");
-    EXPECT_EQ(oyun::http_durumu(y), 404);
+        // The client's tree goes first, so no kept-alive connection holds the server at its stop.
+        motor::SceneTree agac;
+        auto* istemci = static_cast<oyun::SunucuIstemcisi*>(
+            agac.add_root_child(std::make_unique<oyun::SunucuIstemcisi>()));
+        istemci->adres = adres;
+        motor::Task<motor::Dictionary> t = istemci->_istek("/yok");
+        motor::Dictionary y = bitir(agac, t);
+        EXPECT_EQ(oyun::hata_kodu(y), "not_found");
+        EXPECT_EQ(oyun::http_durumu(y), 404);
     }
 
     kill(pid, SIGTERM);

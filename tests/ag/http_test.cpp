@@ -87,7 +87,8 @@ TEST_F(Http, AFreedOwnerCancelsItsTransferAndIsNeverResumed)
     EXPECT_EQ(agac_.service<motor::HttpService>().in_flight(), 1u);
     sahip->free();
     EXPECT_EQ(agac_.service<motor::HttpService>().in_flight(), 0u);
-    kareleri_calistir(agac_, [] { return false; }, 0.5);
+    kareleri_calistir(
+        agac_, [] { return false; }, 0.5);
     EXPECT_FALSE(devam_etti);
 }
 

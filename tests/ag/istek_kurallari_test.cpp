@@ -21,12 +21,12 @@ TEST(TasimaKurali, HttpsAnywherePlainHttpOnlyToThisMachine)
              Satir{"http://127.0.0.1:8765/", true},
              Satir{"http://localhost:1", true},
              Satir{"http://localhost:65535/v", true},
-             Satir{"http://127.0.0.1", false},          // no port
-             Satir{"http://127.0.0.1:", false},         // empty port
-             Satir{"http://127.0.0.1:0", false},        // port out of range
-             Satir{"http://127.0.0.1:65536", false},    // port out of range
-             Satir{"http://127.0.0.1:123456", false},   // too many digits
-             Satir{"http://127.0.0.1:80a", false},      // not digits to the end
+             Satir{"http://127.0.0.1", false},        // no port
+             Satir{"http://127.0.0.1:", false},       // empty port
+             Satir{"http://127.0.0.1:0", false},      // port out of range
+             Satir{"http://127.0.0.1:65536", false},  // port out of range
+             Satir{"http://127.0.0.1:123456", false}, // too many digits
+             Satir{"http://127.0.0.1:80a", false},    // not digits to the end
              Satir{"http://localhost.evil.example:1/", false},
              Satir{"http://127.0.0.1:1@evil.example/", false},
              Satir{"http://127.0.0.1:1#@evil.example/", false},
@@ -47,8 +47,9 @@ TEST(TasimaKurali, HttpsAnywherePlainHttpOnlyToThisMachine)
 TEST(IstekBasliklari, InviteCodeOnlyOverHttpsTokenWhenHeldInOrder)
 {
     using V = std::vector<std::string>;
-    EXPECT_EQ(oyun::istek_basliklari("https://o.example", "DAVET", "jeton"),
-              (V{"Content-Type: application/json", "X-Selvane-Test-Key: DAVET", "Authorization: Bearer jeton"}));
+    EXPECT_EQ(
+        oyun::istek_basliklari("https://o.example", "DAVET", "jeton"),
+        (V{"Content-Type: application/json", "X-Selvane-Test-Key: DAVET", "Authorization: Bearer jeton"}));
     EXPECT_EQ(oyun::istek_basliklari("http://127.0.0.1:8765", "DAVET", "jeton"),
               (V{"Content-Type: application/json", "Authorization: Bearer jeton"}));
     EXPECT_EQ(oyun::istek_basliklari("https://o.example", "", ""), (V{"Content-Type: application/json"}));
@@ -92,9 +93,11 @@ TEST(YanitZarfi, EveryBodyThatIsNotAnEnvelopeIsInvalidWithItsStatus)
 
 TEST(TamSayilar, WholeRealsBecomeIntegersDeeplyOthersStay)
 {
-    std::optional<motor::Variant> v = motor::json::parse("[1.0, 2.5, -3.0, {\"a\": [4.0, \"5.0\"]}, 1e300, true]");
+    std::optional<motor::Variant> v =
+        motor::json::parse("[1.0, 2.5, -3.0, {\"a\": [4.0, \"5.0\"]}, 1e300, true]");
     ASSERT_TRUE(v);
-    EXPECT_EQ(motor::json::write(oyun::tam_sayilari_duzelt(*v)), "[1,2.5,-3,{\"a\":[4,\"5.0\"]},1e+300,true]");
+    EXPECT_EQ(motor::json::write(oyun::tam_sayilari_duzelt(*v)),
+              "[1,2.5,-3,{\"a\":[4,\"5.0\"]},1e+300,true]");
     EXPECT_EQ(oyun::tam_sayi(motor::Variant(12.0)), 12);
     EXPECT_EQ(oyun::tam_sayi(motor::Variant(12.5)), std::nullopt);
     EXPECT_EQ(oyun::tam_sayi(motor::Variant("12")), std::nullopt);

@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         AgOrtami::SetUp();
-        istemci_ = static_cast<oyun::SunucuIstemcisi*>(agac_.add_root_child(std::make_unique<oyun::SunucuIstemcisi>()));
+        istemci_ = static_cast<oyun::SunucuIstemcisi*>(
+            agac_.add_root_child(std::make_unique<oyun::SunucuIstemcisi>()));
         istemci_->adres = sunucu_.adres();
         istemci_->kimlik_yolu = veri_yolu("kimlik.json");
     }
@@ -107,9 +108,10 @@ TEST_F(Istemci, EveryMalformedOrFailedReplyBecomesAnEnvelope)
         {"zarflı 404", Cevap::hata(404, "character_not_found"), "character_not_found", 404},
         {"zarflı 409", Cevap::hata(409, "stale_game_revision"), "stale_game_revision", 409},
         {"zarflı 500", Cevap::hata(500, "internal"), "internal", 500},
-        {"8 MiB üstü", Cevap::ham(200, "{\"ok\":true,\"d\":\"" + std::string(8388608, 'x') + "\"}"), "connection_failed",
-         -1},
-        {"tam 8 MiB", Cevap::ham(200, "{\"ok\":true,\"d\":\"" + std::string(8388608 - 18, 'x') + "\"}"), "", 200},
+        {"8 MiB üstü", Cevap::ham(200, "{\"ok\":true,\"d\":\"" + std::string(8388608, 'x') + "\"}"),
+         "connection_failed", -1},
+        {"tam 8 MiB", Cevap::ham(200, "{\"ok\":true,\"d\":\"" + std::string(8388608 - 18, 'x') + "\"}"), "",
+         200},
         {"kesilen bağlantı", kesik, "connection_failed", -1},
         {"zaman aşımı", gecikmeli, "connection_failed", -1},
     };
@@ -177,16 +179,19 @@ TEST_F(Istemci, AStoredIdentityResumesAShortSecretOrABrokenRecordIsRefused)
                            Satir{"metin değil", Dictionary{{"device_secret", 42}}},
                            Satir{"sır yok", Dictionary{{"provider", "guest"}}}}) {
         kayit_koy(s.kayit);
-        EXPECT_EQ(oyun::hata_kodu(calistir([&] { return istemci_->konuk_giris("Ad"); })), "invalid_local_identity")
+        EXPECT_EQ(oyun::hata_kodu(calistir([&] { return istemci_->konuk_giris("Ad"); })),
+                  "invalid_local_identity")
             << s.ad;
         EXPECT_EQ(kayit(), s.kayit) << s.ad;
     }
     // Not a JSON object, or a store that cannot be read: refused, and left as it is.
     ASSERT_TRUE(depo_.store(istemci_->kimlik_yolu, "[1]"));
-    EXPECT_EQ(oyun::hata_kodu(calistir([&] { return istemci_->konuk_giris("Ad"); })), "invalid_local_identity");
+    EXPECT_EQ(oyun::hata_kodu(calistir([&] { return istemci_->konuk_giris("Ad"); })),
+              "invalid_local_identity");
     EXPECT_TRUE(istemci_->kimlik_bilgisi().empty());
     depo_.set_unreadable(istemci_->kimlik_yolu);
-    EXPECT_EQ(oyun::hata_kodu(calistir([&] { return istemci_->konuk_giris("Ad"); })), "invalid_local_identity");
+    EXPECT_EQ(oyun::hata_kodu(calistir([&] { return istemci_->konuk_giris("Ad"); })),
+              "invalid_local_identity");
     EXPECT_EQ(sunucu_.istek_sayisi(), 0u);
 }
 
@@ -199,8 +204,8 @@ TEST_F(Istemci, ASecretThatCannotBeStoredIsNeverSent)
 
 TEST_F(Istemci, StoredAccountSignInSendsItsTokenAndA401AsksForGoogle)
 {
-    kayit_koy(Dictionary{{"provider", "google"}, {"session_token", "hesap-jetonu"}, {"email", "a@b.c"},
-                         {"account_id", "h1"}});
+    kayit_koy(Dictionary{
+        {"provider", "google"}, {"session_token", "hesap-jetonu"}, {"email", "a@b.c"}, {"account_id", "h1"}});
     sunucu_.sirala("GET", "/v1/auth/me", Cevap::basarili());
     EXPECT_TRUE(oyun::basarili_mi(calistir([&] { return istemci_->oturum_giris("Oyuncu"); })));
     EXPECT_EQ(son_istek().bul_baslik("Authorization"), "Bearer hesap-jetonu");
@@ -231,8 +236,11 @@ TEST_F(Istemci, WithoutAnAccountTheStoredSignInIsTheGuestSignIn)
 
 TEST_F(Istemci, SignOutEmptiesTheRecordOnlyAfterTheServerAgreed)
 {
-    const Dictionary hesap{{"provider", "google"}, {"session_token", "t"}, {"email", "a@b.c"},
-                           {"account_id", "h1"}, {"guest_registered", true}};
+    const Dictionary hesap{{"provider", "google"},
+                           {"session_token", "t"},
+                           {"email", "a@b.c"},
+                           {"account_id", "h1"},
+                           {"guest_registered", true}};
     kayit_koy(hesap);
     sunucu_.sirala("GET", "/v1/auth/me", Cevap::basarili());
     calistir([&] { return istemci_->oturum_giris("Oyuncu"); });
@@ -263,8 +271,9 @@ TEST_F(Istemci, ACompletedGoogleSignInIsHeldUntilAcceptedAndReplacesTheGuestSecr
     kayit_koy(Dictionary{{"device_secret", std::string(64, 'b')}, {"guest_registered", true}});
     EXPECT_FALSE(istemci_->google_oturumunu_kabul_et());
 
-    sunucu_.sirala("POST", "/v1/auth/google/start",
-                   Cevap::basarili({{"flow_id", "akis"}, {"authorization_url", "https://giris.example/?a=1"}}));
+    sunucu_.sirala(
+        "POST", "/v1/auth/google/start",
+        Cevap::basarili({{"flow_id", "akis"}, {"authorization_url", "https://giris.example/?a=1"}}));
     Dictionary bas = calistir([&] { return istemci_->google_giris_baslat("link", "gizli-akis"); });
     EXPECT_EQ(bas.get_dictionary("data").get_string("flow_id"), "akis");
     EXPECT_EQ(son_istek().json(), (nlohmann::json{{"mode", "link"}, {"flow_secret", "gizli-akis"}}));
@@ -273,17 +282,21 @@ TEST_F(Istemci, ACompletedGoogleSignInIsHeldUntilAcceptedAndReplacesTheGuestSecr
     calistir([&] { return istemci_->google_giris_sorgula("akis", "gizli-akis"); });
     EXPECT_FALSE(istemci_->google_oturumu_bekliyor());
 
-    sunucu_.sirala("POST", "/v1/auth/google/poll",
-                   Cevap::basarili({{"status", "complete"}, {"access_token", "g-jeton"}, {"email", "a@b.c"},
-                                    {"account_id", "h7"}}));
+    sunucu_.sirala(
+        "POST", "/v1/auth/google/poll",
+        Cevap::basarili(
+            {{"status", "complete"}, {"access_token", "g-jeton"}, {"email", "a@b.c"}, {"account_id", "h7"}}));
     Dictionary y = calistir([&] { return istemci_->google_giris_sorgula("akis", "gizli-akis"); });
     EXPECT_EQ(y.get_dictionary("data").get_string("status"), "complete");
     EXPECT_FALSE(y.get_dictionary("data").has("access_token"));
     EXPECT_TRUE(kayit().has("device_secret")) << "nothing saved before acceptance";
 
     ASSERT_TRUE(istemci_->google_oturumunu_kabul_et());
-    EXPECT_EQ(kayit(), (Dictionary{{"guest_registered", true}, {"provider", "google"}, {"session_token", "g-jeton"},
-                                   {"email", "a@b.c"}, {"account_id", "h7"}}));
+    EXPECT_EQ(kayit(), (Dictionary{{"guest_registered", true},
+                                   {"provider", "google"},
+                                   {"session_token", "g-jeton"},
+                                   {"email", "a@b.c"},
+                                   {"account_id", "h7"}}));
     EXPECT_FALSE(istemci_->google_oturumunu_kabul_et()) << "accepted once";
     sunucu_.sirala("GET", "/x", Cevap::basarili());
     istek("/x");
@@ -292,8 +305,8 @@ TEST_F(Istemci, ACompletedGoogleSignInIsHeldUntilAcceptedAndReplacesTheGuestSecr
 
 TEST_F(Istemci, ReviewSignInSavesTheAccountOrReportsTheFailedSave)
 {
-    const nlohmann::json veri{{"access_token", "r-jeton"}, {"provider", "review"}, {"email", "r@x"},
-                              {"account_id", "r1"}};
+    const nlohmann::json veri{
+        {"access_token", "r-jeton"}, {"provider", "review"}, {"email", "r@x"}, {"account_id", "r1"}};
     sunucu_.sirala("POST", "/v1/auth/review/login", Cevap::basarili(veri));
     Dictionary y = calistir([&] { return istemci_->inceleme_girisi("parola-1"); });
     ASSERT_TRUE(oyun::basarili_mi(y));

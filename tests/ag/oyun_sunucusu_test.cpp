@@ -49,14 +49,18 @@ protected:
         kimlik_koy(Dictionary{{"device_secret", SIR}, {"guest_registered", true}});
     }
 
-    void kimlik_koy(const Dictionary& d) { ASSERT_TRUE(oyun::kimlik_yaz(veri_yolu(oyun::OyunSunucusu::KIMLIK), d)); }
+    void kimlik_koy(const Dictionary& d)
+    {
+        ASSERT_TRUE(oyun::kimlik_yaz(veri_yolu(oyun::OyunSunucusu::KIMLIK), d));
+    }
 
     // A fresh connection, as at program start, talking to the stand-in.
     oyun::OyunSunucusu* ac()
     {
         if (motor::Node* eski = agac_.root()->find_child(oyun::OyunSunucusu::AD, false))
             eski->free();
-        auto* s = static_cast<oyun::OyunSunucusu*>(agac_.add_root_child(std::make_unique<oyun::OyunSunucusu>()));
+        auto* s =
+            static_cast<oyun::OyunSunucusu*>(agac_.add_root_child(std::make_unique<oyun::OyunSunucusu>()));
         s->istemci->adres = sunucu_.adres();
         s->istemci->zaman_asimi_sn = 0.4;
         return s;
@@ -80,7 +84,10 @@ protected:
         sunucu_.gunlugu_temizle();
         return s;
     }
-    std::string bekleyen_dosyasi() { return motor::fs::read_file(veri_yolu(oyun::OyunSunucusu::BEKLEYEN)).value_or("YOK"); }
+    std::string bekleyen_dosyasi()
+    {
+        return motor::fs::read_file(veri_yolu(oyun::OyunSunucusu::BEKLEYEN)).value_or("YOK");
+    }
     void bekleyen_koy(const std::string& metin)
     {
         ASSERT_TRUE(motor::fs::write_atomic(veri_yolu(oyun::OyunSunucusu::BEKLEYEN), metin));
@@ -158,8 +165,13 @@ TEST_F(Baglanti, ACommandIsOnDiskBeforeItIsSentAndClearedByTheAcceptedReply)
     EXPECT_TRUE(std::regex_match(no, std::regex("[0-9a-f]{32}"))) << no;
     EXPECT_EQ(govde, (json{{"request_id", no}, {"revision", 7}, {"action", "story"}, {"args", {3, "x"}}}));
     EXPECT_EQ(motor::json::parse_object(diskte).value_or(Dictionary()),
-              (Dictionary{{"world", "dunya-1"}, {"account", kapsam()}, {"actor_id", "k1"}, {"request_id", no},
-                          {"revision", 7}, {"action", "story"}, {"args", Array{3, "x"}}}));
+              (Dictionary{{"world", "dunya-1"},
+                          {"account", kapsam()},
+                          {"actor_id", "k1"},
+                          {"request_id", no},
+                          {"revision", 7},
+                          {"action", "story"},
+                          {"args", Array{3, "x"}}}));
     EXPECT_EQ(bekleyen_dosyasi(), "{}");
     EXPECT_TRUE(s->bekleyen.empty());
     EXPECT_EQ(s->durum.get_int("revision"), 8);
@@ -177,9 +189,10 @@ TEST_F(Baglanti, NothingIsSentWhenThePendingFileCannotBeWritten)
 
 TEST_F(Baglanti, APendingCommandSurvivesARestartAndIsResentWithItsIdAndRevision)
 {
-    bekleyen_koy("{\"world\":\"dunya-1\",\"account\":\"" + kapsam() +
-                 "\",\"actor_id\":\"k1\",\"request_id\":\"0123456789abcdef0123456789abcdef\",\"revision\":3.0,"
-                 "\"action\":\"army_star\",\"args\":[\"okcu_elf\",1.0,[2.0,2.5]]}");
+    bekleyen_koy(
+        "{\"world\":\"dunya-1\",\"account\":\"" + kapsam() +
+        "\",\"actor_id\":\"k1\",\"request_id\":\"0123456789abcdef0123456789abcdef\",\"revision\":3.0,"
+        "\"action\":\"army_star\",\"args\":[\"okcu_elf\",1.0,[2.0,2.5]]}");
     oyun::OyunSunucusu* s = ac();
     ASSERT_FALSE(s->bekleyen.empty());
     sunucu_.sirala("POST", KOMUT, Cevap::basarili(durum(4)));
@@ -188,8 +201,9 @@ TEST_F(Baglanti, APendingCommandSurvivesARestartAndIsResentWithItsIdAndRevision)
     std::vector<Istek> g = sunucu_.gunluk();
     ASSERT_EQ(g.size(), 2u);
     EXPECT_EQ(g[0].yol, KOMUT);
-    EXPECT_EQ(g[0].govde, "{\"request_id\":\"0123456789abcdef0123456789abcdef\",\"revision\":3,\"action\":\"army_star\","
-                          "\"args\":[\"okcu_elf\",1,[2,2.5]]}");
+    EXPECT_EQ(g[0].govde,
+              "{\"request_id\":\"0123456789abcdef0123456789abcdef\",\"revision\":3,\"action\":\"army_star\","
+              "\"args\":[\"okcu_elf\",1,[2,2.5]]}");
     EXPECT_EQ(g[1].yol, OYUN);
     EXPECT_EQ(bekleyen_dosyasi(), "{}");
 }
@@ -257,8 +271,8 @@ TEST_F(Baglanti, APendingCommandOfAnotherWorldOrAccountBlocksAndStays)
         std::string kayit;
         const char* kod;
     };
-    const std::string govde =
-        "\"request_id\":\"0123456789abcdef0123456789abcdef\",\"revision\":1,\"action\":\"story\",\"args\":[1]";
+    const std::string govde = "\"request_id\":\"0123456789abcdef0123456789abcdef\",\"revision\":1,\"action\":"
+                              "\"story\",\"args\":[1]";
     for (const Satir& r : {
              Satir{"başka dünya", "{\"world\":\"dunya-2\",\"account\":\"" + kapsam() + "\"," + govde + "}",
                    "pending_other_world"},
@@ -280,15 +294,17 @@ TEST_F(Baglanti, APendingCommandOfAnotherWorldOrAccountBlocksAndStays)
 TEST_F(Baglanti, APendingCommandOfAnotherCharacterIsRefusedOnceTheStateNamesTheActor)
 {
     oyun::OyunSunucusu* s = bagli_ac();
-    s->bekleyen = Dictionary{{"world", "dunya-1"}, {"account", kapsam()}, {"actor_id", "k2"},
-                             {"request_id", "ab"}, {"revision", 1}, {"action", "story"}, {"args", Array{1}}};
+    s->bekleyen =
+        Dictionary{{"world", "dunya-1"}, {"account", kapsam()}, {"actor_id", "k2"}, {"request_id", "ab"},
+                   {"revision", 1},      {"action", "story"},   {"args", Array{1}}};
     EXPECT_FALSE(komut(s, "story", Array{1}));
     EXPECT_EQ(s->hata, "pending_other_account");
 }
 
 TEST_F(Baglanti, ARecordFromBeforeAccountScopesJoinsTheCurrentAccount)
 {
-    bekleyen_koy("{\"world\":\"dunya-1\",\"request_id\":\"ab\",\"revision\":1,\"action\":\"story\",\"args\":[1]}");
+    bekleyen_koy(
+        "{\"world\":\"dunya-1\",\"request_id\":\"ab\",\"revision\":1,\"action\":\"story\",\"args\":[1]}");
     oyun::OyunSunucusu* s = ac();
     sunucu_.yonlendir([&](deneme_sunucusu::Yonlendirici& y) {
         y.ekle("POST", KOMUT, [&](const Istek&) {
@@ -401,7 +417,8 @@ TEST_F(Baglanti, PresenceIsAnnouncedEvery15SecondsWhileConnectedOneAtATime)
     auto saniye = [&](int n) {
         for (int i = 0; i < n; ++i) {
             agac_.process_frame(1.0);
-            kareleri_calistir(agac_, [&] { return !s->presence_pending; }, 5.0);
+            kareleri_calistir(
+                agac_, [&] { return !s->presence_pending; }, 5.0);
         }
     };
     saniye(14);
@@ -421,7 +438,8 @@ TEST_F(Baglanti, PresenceIsAnnouncedEvery15SecondsWhileConnectedOneAtATime)
     EXPECT_TRUE(s->presence_pending);
     for (int i = 0; i < 20; ++i)
         agac_.process_frame(1.0);
-    EXPECT_TRUE(kareleri_calistir(agac_, [&] { return !s->presence_pending; }, 5.0));
+    EXPECT_TRUE(kareleri_calistir(
+        agac_, [&] { return !s->presence_pending; }, 5.0));
     EXPECT_EQ(sayi(), 3u);
     saniye(1);
     EXPECT_EQ(sayi(), 4u);

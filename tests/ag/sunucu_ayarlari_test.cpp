@@ -1,4 +1,5 @@
-// The online settings file: the invite code kept only in the credential store, and values that cannot add lines.
+// The online settings file: the invite code kept only in the credential store, and values that cannot add
+// lines.
 #include "ag/SunucuAyarlari.hpp"
 #include "motor/credentials.hpp"
 #include "motor/files.hpp"
@@ -22,7 +23,8 @@ protected:
 
 TEST_F(Ayarlar, AnInviteCodeInTheFileMovesIntoTheStoreAtTheNextSave)
 {
-    ASSERT_TRUE(motor::fs::write_atomic(yol_, "[cloud]\nworld=\"dunya-2\"\naccess=\"ESKI-KOD\"\n[ui]\nlanguage=\"English\"\n"));
+    ASSERT_TRUE(motor::fs::write_atomic(
+        yol_, "[cloud]\nworld=\"dunya-2\"\naccess=\"ESKI-KOD\"\n[ui]\nlanguage=\"English\"\n"));
     oyun::SunucuAyarlari a;
     a.yukle(yol_, 0);
     EXPECT_EQ(a.belge.get_string("cloud", "access"), "ESKI-KOD");

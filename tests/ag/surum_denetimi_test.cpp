@@ -30,8 +30,10 @@ TEST(SurumKarsilastirmasi, OnlyAHigherWholeCodeOfAKnownChannelIsACandidate)
         const char* aday; // JSON, or "{}"
     };
     for (const Satir& s : {
-             Satir{R"({"play":{"code":13,"name":"1.3"}})", "play", 12, R"({"code":13,"name":"1.3","url":"https://magaza"})"},
-             Satir{R"({"site":{"code":13.0}})", "site", 12, R"({"code":13,"name":"","url":"https://indir?build=13"})"},
+             Satir{R"({"play":{"code":13,"name":"1.3"}})", "play", 12,
+                   R"({"code":13,"name":"1.3","url":"https://magaza"})"},
+             Satir{R"({"site":{"code":13.0}})", "site", 12,
+                   R"({"code":13,"name":"","url":"https://indir?build=13"})"},
              Satir{R"({"site":{"code":12.0,"name":"1.2"}})", "site", 12, "{}"},
              Satir{R"({"site":{"code":11}})", "site", 12, "{}"},
              Satir{R"({"site":{"code":"13"}})", "site", 12, "{}"},
@@ -39,8 +41,8 @@ TEST(SurumKarsilastirmasi, OnlyAHigherWholeCodeOfAKnownChannelIsACandidate)
              Satir{R"({"play":{"code":13}})", "site", 12, "{}"},
              Satir{R"({"desktop":{"code":13}})", "desktop", 12, "{}"},
          }) {
-        Dictionary aday = oyun::SurumDenetimi::newer(manifest(s.manifest), s.kanal, s.kurulu, "https://magaza",
-                                                     "https://indir");
+        Dictionary aday = oyun::SurumDenetimi::newer(manifest(s.manifest), s.kanal, s.kurulu,
+                                                     "https://magaza", "https://indir");
         EXPECT_EQ(aday, manifest(s.aday)) << s.manifest << " " << s.kanal;
     }
 }
@@ -64,7 +66,8 @@ protected:
         AgOrtami::SetUp();
         motor::set_clock(&saat_);
         motor::set_url_opener(&acici_);
-        sunucu_node_ = static_cast<oyun::OyunSunucusu*>(agac_.add_root_child(std::make_unique<oyun::OyunSunucusu>()));
+        sunucu_node_ =
+            static_cast<oyun::OyunSunucusu*>(agac_.add_root_child(std::make_unique<oyun::OyunSunucusu>()));
         sunucu_node_->istemci->adres = sunucu_.adres();
         denetim_ = sunucu_node_->surum_denetimi;
         denetim_->store_page = "https://magaza.example/zarvenik";

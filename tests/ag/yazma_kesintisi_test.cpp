@@ -71,24 +71,28 @@ std::string uzun(int surum)
 TEST_F(YazmaKesintisi, TheIdentityRecord)
 {
     const std::string p = yol("phone_cloud_identity.json");
-    kesintileri_dene({"kimlik",
-                      [&](int s) {
-                          return oyun::kimlik_yaz(p, Dictionary{{"device_secret", uzun(s)}, {"guest_registered", s == 1}});
-                      },
-                      [&] {
-                          oyun::KimlikOkumasi k = oyun::kimlik_oku(p);
-                          const std::string sir = k.kayit.get_string("device_secret");
-                          return k.durum == oyun::KimlikOkumasi::Durum::tamam && (sir == uzun(0) || sir == uzun(1))
-                                     ? (sir == uzun(1) ? 1 : 0)
-                                     : -1;
-                      }});
+    kesintileri_dene(
+        {"kimlik",
+         [&](int s) {
+             return oyun::kimlik_yaz(p, Dictionary{{"device_secret", uzun(s)}, {"guest_registered", s == 1}});
+         },
+         [&] {
+             oyun::KimlikOkumasi k = oyun::kimlik_oku(p);
+             const std::string sir = k.kayit.get_string("device_secret");
+             return k.durum == oyun::KimlikOkumasi::Durum::tamam && (sir == uzun(0) || sir == uzun(1))
+                        ? (sir == uzun(1) ? 1 : 0)
+                        : -1;
+         }});
 }
 
 TEST_F(YazmaKesintisi, ThePendingCommand)
 {
     const std::string p = yol("tam_oyun_bekleyen.json");
     auto kayit = [](int s) {
-        return Dictionary{{"world", "dunya-1"}, {"request_id", "ab"}, {"revision", s}, {"action", "story"},
+        return Dictionary{{"world", "dunya-1"},
+                          {"request_id", "ab"},
+                          {"revision", s},
+                          {"action", "story"},
                           {"args", motor::Array{uzun(s)}}};
     };
     kesintileri_dene({"bekleyen", [&](int s) { return oyun::bekleyen_yaz(p, kayit(s)); },
@@ -106,7 +110,8 @@ TEST_F(YazmaKesintisi, TheSettingsAndTheInviteCode)
                           oyun::SunucuAyarlari a;
                           a.yukle(p, 0);
                           return a.belge.set_value("cloud", "world", uzun(s)) &&
-                                 a.belge.set_value("cloud", "access", "DAVET-" + std::to_string(s)) && a.kaydet();
+                                 a.belge.set_value("cloud", "access", "DAVET-" + std::to_string(s)) &&
+                                 a.kaydet();
                       },
                       [&] {
                           oyun::SunucuAyarlari a;
@@ -114,7 +119,8 @@ TEST_F(YazmaKesintisi, TheSettingsAndTheInviteCode)
                           const std::string dunya = a.belge.get_string("cloud", "world");
                           if (a.belge.has_errors() || (dunya != uzun(0) && dunya != uzun(1)))
                               return -1;
-                          // The code is stored first, then the file: it may be ahead by one write, never half.
+                          // The code is stored first, then the file: it may be ahead by one write, never
+                          // half.
                           const std::string davet = a.belge.get_string("cloud", "access");
                           return davet == "DAVET-0" || davet == "DAVET-1" ? (dunya == uzun(1) ? 1 : 0) : -1;
                       }});

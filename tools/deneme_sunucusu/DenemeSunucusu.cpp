@@ -25,7 +25,8 @@ std::vector<std::string> parcala(const std::string& yol)
 bool ayni_ad(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -131,6 +132,8 @@ DenemeSunucusu::DenemeSunucusu() : ic_(std::make_unique<Ic>())
     s.new_task_queue = [] { return new httplib::ThreadPool(64); };
     s.set_keep_alive_max_count(100000);
     s.set_keep_alive_timeout(2);
+    // Headers and body leave in separate writes: without this, delayed acknowledgements add 40 ms a reply.
+    s.set_tcp_nodelay(true);
     auto isleyici = [this](const httplib::Request& req, httplib::Response& res) {
         Istek istek;
         istek.yontem = req.method;
@@ -244,9 +247,8 @@ std::size_t DenemeSunucusu::istek_sayisi() const
 std::size_t DenemeSunucusu::istek_sayisi(const std::string& yontem, const std::string& yol) const
 {
     std::lock_guard<std::mutex> k(kilit_);
-    return static_cast<std::size_t>(std::count_if(gunluk_.begin(), gunluk_.end(), [&](const Istek& i) {
-        return i.yontem == yontem && i.yol == yol;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        gunluk_.begin(), gunluk_.end(), [&](const Istek& i) { return i.yontem == yontem && i.yol == yol; }));
 }
 
 void DenemeSunucusu::gunlugu_temizle()
