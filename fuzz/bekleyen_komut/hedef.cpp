@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     if (kayit.empty())
         return 0;
     const motor::Dictionary govde = oyun::komut_govdesi(kayit);
-    FUZZ_GEREKLI(govde.size() == 4 && govde.has("request_id") && govde.has("revision") && govde.has("action") &&
-                     govde.has("args"),
+    FUZZ_GEREKLI(govde.size() == 4 && govde.has("request_id") && govde.has("revision") &&
+                     govde.has("action") && govde.has("args"),
                  "komut gövdesinde dört anahtar yok");
     FUZZ_GEREKLI(govde.get("args") == kayit.get("args"), "gönderilen argümanlar kayıttakilerden farklı");
     FUZZ_GEREKLI(oyun::bekleyen_yaz(yol, kayit), "okunan kayıt yazılamadı");

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     motor::set_credential_store(&depo);
     const std::string_view bayt = fuzz::bayt_gorunumu(veri, boyut);
     const oyun::KimlikOkumasi k = oyun::kimlik_coz(bayt);
-    FUZZ_GEREKLI((k.durum == oyun::KimlikOkumasi::Durum::tamam) == motor::json::parse_object(bayt).has_value(),
+    FUZZ_GEREKLI((k.durum == oyun::KimlikOkumasi::Durum::tamam) ==
+                     motor::json::parse_object(bayt).has_value(),
                  "okunan kayıt JSON nesnesi değil");
     if (k.durum == oyun::KimlikOkumasi::Durum::tamam) {
         FUZZ_GEREKLI(oyun::kimlik_yaz("kimlik.json", k.kayit), "okunan kayıt saklanamadı");

@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     FUZZ_GEREKLI(!geri.belge.has_errors(), "kaydedilen ayarlar okunamadı");
     FUZZ_GEREKLI(geri.belge.get_string("cloud", "access") == davet, "davet kodu geri okunmadı");
     for (const std::string& bolum : a.belge.sections()) {
-        FUZZ_GEREKLI(duz_anahtarlar(a.belge, bolum) == duz_anahtarlar(geri.belge, bolum), "anahtarlar geri okunmadı");
+        FUZZ_GEREKLI(duz_anahtarlar(a.belge, bolum) == duz_anahtarlar(geri.belge, bolum),
+                     "anahtarlar geri okunmadı");
         for (const std::string& anahtar : duz_anahtarlar(a.belge, bolum))
             FUZZ_GEREKLI(ayni_deger(a.belge.get_value(bolum, anahtar), geri.belge.get_value(bolum, anahtar)),
                          "bir değer geri okunmadı");

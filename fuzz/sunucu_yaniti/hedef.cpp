@@ -52,9 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
     if (oyun::basarili_mi(y))
         FUZZ_GEREKLI(govde && govde->get_bool("ok") == true, "başarı gövdenin kendi zarfından gelmiyor");
     else
-        FUZZ_GEREKLI(!oyun::hata_kodu(y).empty() || (govde && govde->find("ok")), "başarısız zarfın kodu yok");
+        FUZZ_GEREKLI(!oyun::hata_kodu(y).empty() || (govde && govde->find("ok")),
+                     "başarısız zarfın kodu yok");
 
-    const motor::Variant duz = oyun::tam_sayilari_duzelt(y);
+    const motor::Variant duz = motor::json::whole_reals_to_ints(y);
     FUZZ_GEREKLI(tam_gercek_yok(duz), "kesirsiz bir gerçek sayı tam sayıya dönmedi");
     FUZZ_GEREKLI(duz == motor::Variant(y), "tam sayıya çevirmek değeri değiştirdi");
 

@@ -68,9 +68,9 @@ bool bekleyen_yaz(const std::string& yol, const motor::Dictionary& kayit)
 motor::Dictionary komut_govdesi(const motor::Dictionary& kayit)
 {
     return motor::Dictionary{{"request_id", kayit.get("request_id")},
-                             {"revision", tam_sayilari_duzelt(kayit.get("revision"))},
+                             {"revision", motor::json::whole_reals_to_ints(kayit.get("revision"))},
                              {"action", kayit.get("action")},
-                             {"args", tam_sayilari_duzelt(kayit.get("args"))}};
+                             {"args", motor::json::whole_reals_to_ints(kayit.get("args"))}};
 }
 
 } // namespace oyun

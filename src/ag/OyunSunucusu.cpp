@@ -9,6 +9,7 @@
 #include "ag/istek_kurallari.hpp"
 #include "motor/clock.hpp"
 #include "motor/crypto.hpp"
+#include "motor/json.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/uri.hpp"
@@ -156,8 +157,8 @@ bool OyunSunucusu::_uygula(const motor::Dictionary& yanit, const std::string& du
         const motor::Variant* gelen_aktor = veri.find("actor_id");
         const bool ayni_aktor = (!tutulan_aktor && !gelen_aktor) ||
                                 (tutulan_aktor && gelen_aktor && *tutulan_aktor == *gelen_aktor);
-        std::optional<std::int64_t> tutulan = tam_sayi(durum.get("revision"));
-        std::optional<std::int64_t> gelen = tam_sayi(veri.get("revision"));
+        std::optional<std::int64_t> tutulan = motor::json::whole_number(durum.get("revision"));
+        std::optional<std::int64_t> gelen = motor::json::whole_number(veri.get("revision"));
         if (ayni_aktor && tutulan && gelen && *gelen < *tutulan) {
             hata.clear();
             return true;

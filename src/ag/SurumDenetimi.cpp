@@ -7,6 +7,7 @@
 #include "ag/istek_kurallari.hpp"
 #include "motor/clock.hpp"
 #include "motor/dialogs.hpp"
+#include "motor/json.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/url_opener.hpp"
 
@@ -62,9 +63,9 @@ motor::Dictionary SurumDenetimi::newer(const motor::Dictionary& manifest, std::s
     if (!kod_degeri || !kod_degeri->is_number())
         return {};
     // A code with a fraction counts by its whole part ("as a whole number"); out of range is no build.
-    std::optional<std::int64_t> kod = kod_degeri->is_int()
-                                          ? std::optional<std::int64_t>(kod_degeri->as_int())
-                                          : tam_sayi(motor::Variant(std::trunc(kod_degeri->as_float())));
+    std::optional<std::int64_t> kod =
+        kod_degeri->is_int() ? std::optional<std::int64_t>(kod_degeri->as_int())
+                             : motor::json::whole_number(motor::Variant(std::trunc(kod_degeri->as_float())));
     if (!kod || *kod <= kurulu)
         return {};
     const std::string adres =

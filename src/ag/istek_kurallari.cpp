@@ -17,9 +17,6 @@ bool baslik_degeri_guvenli(std::string_view deger)
     return true;
 }
 
-// Inside the integer range, so the conversion is exact and defined.
-constexpr double EN_BUYUK_TAM = 9223372036854774784.0;
-
 } // namespace
 
 bool tasima_izinli_mi(std::string_view adres)
@@ -92,51 +89,7 @@ std::string hata_kodu(const motor::Dictionary& yanit)
 
 std::int64_t http_durumu(const motor::Dictionary& yanit)
 {
-    return tam_sayi(yanit.get("http_status")).value_or(0);
-}
-
-std::optional<std::int64_t> tam_sayi(const motor::Variant& deger)
-{
-    if (deger.is_int())
-        return deger.as_int();
-    if (deger.is_float()) {
-        const double d = deger.as_float();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) <= EN_BUYUK_TAM)
-            return static_cast<std::int64_t>(d);
-    }
-    return std::nullopt;
-}
-
-namespace {
-motor::Variant duzelt(const motor::Variant& deger, int derinlik)
-{
-    // Deeper than any reply can be (the reader refuses it); a value that holds itself stops here.
-    if (derinlik > motor::kMaxValueDepth)
-        return deger;
-    if (deger.is_float()) {
-        if (std::optional<std::int64_t> t = tam_sayi(deger))
-            return *t;
-        return deger;
-    }
-    if (deger.is_array()) {
-        motor::Array kopya;
-        for (const motor::Variant& v : deger.as_array())
-            kopya.push_back(duzelt(v, derinlik + 1));
-        return kopya;
-    }
-    if (deger.is_dictionary()) {
-        motor::Dictionary kopya;
-        for (const auto& [k, v] : deger.as_dictionary())
-            kopya.set(k, duzelt(v, derinlik + 1));
-        return kopya;
-    }
-    return deger;
-}
-} // namespace
-
-motor::Variant tam_sayilari_duzelt(const motor::Variant& deger)
-{
-    return duzelt(deger, 0);
+    return motor::json::whole_number(yanit.get("http_status")).value_or(0);
 }
 
 } // namespace oyun

@@ -37,9 +37,4 @@ std::string hata_kodu(const motor::Dictionary& yanit);
 // The reply's `http_status`; 0 after a transport failure.
 std::int64_t http_durumu(const motor::Dictionary& yanit);
 
-// A whole number from a reply or a file: an integer, or a finite real without a fraction.
-std::optional<std::int64_t> tam_sayi(const motor::Variant& deger);
-// A deep copy in which every finite real without a fraction (within the integer range) is an integer.
-motor::Variant tam_sayilari_duzelt(const motor::Variant& deger);
-
 } // namespace oyun

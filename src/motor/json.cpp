@@ -291,4 +291,49 @@ std::string write(const Variant& value, Indent indent)
     return out;
 }
 
+std::optional<std::int64_t> whole_number(const Variant& value)
+{
+    if (value.is_int())
+        return value.as_int();
+    if (value.is_float()) {
+        const double f = value.as_float();
+        if (std::isfinite(f) && f == std::trunc(f) && f >= -0x1p63 && f < 0x1p63)
+            return static_cast<std::int64_t>(f);
+    }
+    return std::nullopt;
+}
+
+namespace {
+Variant whole_reals(const Variant& value, int depth)
+{
+    // Deeper than any parsed value can be; a value that holds itself stops here.
+    if (depth > kMaxValueDepth)
+        return value;
+    if (value.is_float()) {
+        std::optional<std::int64_t> n = whole_number(value);
+        return n ? Variant(*n) : value;
+    }
+    if (value.is_array()) {
+        const Array source = value.as_array();
+        Array copy;
+        copy.reserve(source.size());
+        for (const Variant& v : source)
+            copy.push_back(whole_reals(v, depth + 1));
+        return copy;
+    }
+    if (value.is_dictionary()) {
+        Dictionary copy;
+        for (const auto& [k, v] : value.as_dictionary())
+            copy.set(k, whole_reals(v, depth + 1));
+        return copy;
+    }
+    return value;
+}
+} // namespace
+
+Variant whole_reals_to_ints(const Variant& value)
+{
+    return whole_reals(value, 0);
+}
+
 } // namespace motor::json

@@ -3,6 +3,7 @@
 
 #include "motor/variant.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,5 +26,11 @@ std::optional<Dictionary> parse_object(std::string_view text, std::string* error
 // nesting deeper than kMaxValueDepth are written as null (with a console line).
 // Indent::Tab puts each member on its own line, indented by tabs, with ": " after keys.
 std::string write(const Variant& value, Indent indent = Indent::Compact);
+
+// Whole numbers written to JSON may come back with a fraction part ("3.0"). The value as a whole number: an
+// integer, or a finite real without a fraction inside the integer range; nullopt otherwise.
+std::optional<std::int64_t> whole_number(const Variant& value);
+// A deep copy in which every real that whole_number() takes is an integer.
+Variant whole_reals_to_ints(const Variant& value);
 
 } // namespace motor::json

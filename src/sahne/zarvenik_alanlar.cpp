@@ -1,6 +1,7 @@
 // Battle scene construction, field defaults, fields by name and the lookup of the main scene's nodes.
 #include "sahne/duzen_modulu.hpp"
 #include "motor/console.hpp"
+#include "motor/json.hpp"
 #include "motor/paths.hpp"
 #include "sahne/zarvenik.hpp"
 
@@ -75,33 +76,6 @@ constexpr std::size_t PROFIL_ALAN_SAYISI = 0 ZARVENIK_PROFIL_ALANLARI(ZARVENIK_S
 #undef ZARVENIK_ERISIM_OKUNUR
 #undef ZARVENIK_ERISIM_SAVAS
 
-// Lists and records from outside (JSON) may carry whole numbers as reals; fields keep them as ints.
-motor::Variant tam_sayilari_duzelt(const motor::Variant& deger, int derinlik)
-{
-    if (derinlik > motor::kMaxValueDepth)
-        return deger;
-    if (deger.is_float()) {
-        const double f = deger.as_float();
-        if (std::isfinite(f) && f == std::trunc(f) && f >= -0x1p63 && f < 0x1p63)
-            return motor::Variant(static_cast<std::int64_t>(f));
-        return deger;
-    }
-    if (deger.is_array()) {
-        motor::Array kopya;
-        const motor::Array kaynak = deger.as_array();
-        kopya.reserve(kaynak.size());
-        for (const motor::Variant& v : kaynak)
-            kopya.push_back(tam_sayilari_duzelt(v, derinlik + 1));
-        return kopya;
-    }
-    if (deger.is_dictionary()) {
-        motor::Dictionary kopya;
-        for (const auto& [k, v] : deger.as_dictionary())
-            kopya.set(k, tam_sayilari_duzelt(v, derinlik + 1));
-        return kopya;
-    }
-    return deger;
-}
 
 bool donustur(const motor::Variant& v, bool& hedef)
 {
@@ -156,7 +130,7 @@ bool donustur(const motor::Variant& v, motor::Dictionary& hedef)
 {
     if (!v.is_dictionary())
         return false;
-    hedef = tam_sayilari_duzelt(v, 0).as_dictionary();
+    hedef = motor::json::whole_reals_to_ints(v).as_dictionary();
     return true;
 }
 
@@ -164,7 +138,7 @@ bool donustur(const motor::Variant& v, motor::Array& hedef)
 {
     if (!v.is_array())
         return false;
-    hedef = tam_sayilari_duzelt(v, 0).as_array();
+    hedef = motor::json::whole_reals_to_ints(v).as_array();
     return true;
 }
 

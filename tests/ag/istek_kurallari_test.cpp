@@ -1,4 +1,4 @@
-// The transport rule, the header builder and whole-number reading, as tables.
+// The transport rule, the header builder and the envelope reader, as tables.
 #include "ag/istek_kurallari.hpp"
 
 #include "motor/json.hpp"
@@ -89,18 +89,6 @@ TEST(YanitZarfi, EveryBodyThatIsNotAnEnvelopeIsInvalidWithItsStatus)
     motor::Dictionary y = oyun::yaniti_oku(kopuk);
     EXPECT_EQ(oyun::hata_kodu(y), "connection_failed");
     EXPECT_FALSE(y.has("http_status"));
-}
-
-TEST(TamSayilar, WholeRealsBecomeIntegersDeeplyOthersStay)
-{
-    std::optional<motor::Variant> v =
-        motor::json::parse("[1.0, 2.5, -3.0, {\"a\": [4.0, \"5.0\"]}, 1e300, true]");
-    ASSERT_TRUE(v);
-    EXPECT_EQ(motor::json::write(oyun::tam_sayilari_duzelt(*v)),
-              "[1,2.5,-3,{\"a\":[4,\"5.0\"]},1e+300,true]");
-    EXPECT_EQ(oyun::tam_sayi(motor::Variant(12.0)), 12);
-    EXPECT_EQ(oyun::tam_sayi(motor::Variant(12.5)), std::nullopt);
-    EXPECT_EQ(oyun::tam_sayi(motor::Variant("12")), std::nullopt);
 }
 
 } // namespace

@@ -180,4 +180,17 @@ TEST(Json, CyclesAreWrittenAsNullWithAConsoleLine)
 }
 
 } // namespace
+
+TEST(JsonWholeNumbers, WholeRealsBecomeIntegersDeeplyOthersStay)
+{
+    std::optional<motor::Variant> v =
+        motor::json::parse("[1.0, 2.5, -3.0, {\"a\": [4.0, \"5.0\"]}, 1e300, true]");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(motor::json::write(motor::json::whole_reals_to_ints(*v)),
+              "[1,2.5,-3,{\"a\":[4,\"5.0\"]},1e+300,true]");
+    EXPECT_EQ(motor::json::whole_number(motor::Variant(12.0)), 12);
+    EXPECT_EQ(motor::json::whole_number(motor::Variant(12.5)), std::nullopt);
+    EXPECT_EQ(motor::json::whole_number(motor::Variant("12")), std::nullopt);
+}
+
 } // namespace motor
