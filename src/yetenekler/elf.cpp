@@ -20,6 +20,7 @@ namespace oyun {
 
 // Type and side tests compare against views: a length check settles most of them without a byte compare.
 using namespace std::string_view_literals;
+using yetenek::hala_sahada;
 
 namespace {
 
@@ -54,10 +55,6 @@ constexpr motor::Vec2 HALKA_OFSETI{43.0, 95.0};
 // Where a ring goes when its unit's cell has no node: just below the unit's picture.
 constexpr motor::Vec2 HALKA_YEDEK_OFSETI{0.0, 18.0};
 
-bool hala_sahada(const Zarvenik& oyun, const Asker& a)
-{
-    return !a.oluyor && oyun.askerler_icinde_mi(&a);
-}
 
 bool kale_tarafi(const Asker& a)
 {
@@ -313,14 +310,10 @@ void Zarvenik::_elf_aurasi_zirh_bonusunu_uygula(Asker& asker)
 
 void Zarvenik::_elf_aurasi_askere_kalici_etki_uygula(Asker& asker)
 {
-    if (kale_duello_modu) {
-        _kale_duello_aura_zirh(asker);
-        return;
-    }
-    if (!elf_aurasi_aktif || !kale_tarafi(asker))
-        return;
-    aura_zirhini_ver(*this, asker);
-    _asker_yazisini_guncelle(asker);
+    // The same armour through the same key, so it reaches a unit once whichever hook comes first.
+    _elf_aurasi_zirh_bonusunu_uygula(asker);
+    if (!kale_duello_modu && elf_aurasi_aktif && kale_tarafi(asker))
+        _asker_yazisini_guncelle(asker);
 }
 
 void Zarvenik::_elf_aurasi_tur_baslat(const std::string& taraf)

@@ -15,6 +15,8 @@ namespace oyun {
 
 // Type tests compare against views: a length check settles most of them without a byte compare.
 using namespace std::string_view_literals;
+using yetenek::bu_tur_sahada;
+using yetenek::hala_sahada;
 using yetenek::tavan;
 using yetenek::yildiza_gore;
 
@@ -38,15 +40,7 @@ constexpr int SERIT_UZAKLIK_AGIRLIGI = 100;
 // The last ash-burn source token handed out; tokens are compared only with each other.
 std::int64_t son_kul_kimligi = 0;
 
-bool hala_sahada(const Zarvenik& oyun, const Asker& a)
-{
-    return !a.oluyor && oyun.askerler_icinde_mi(&a);
-}
 
-bool bu_tur_sahada(const Zarvenik& oyun, const std::shared_ptr<Asker>& a, std::string_view tur)
-{
-    return a && a->tur == tur && hala_sahada(oyun, *a);
-}
 
 // Raises health by up to `miktar`, never past the maximum and never lower than it was; gives the gain.
 int iyilestir(Asker& a, int miktar)

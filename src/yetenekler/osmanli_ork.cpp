@@ -14,6 +14,8 @@ namespace oyun {
 
 // Type tests compare against views: a length check settles most of them without a byte compare.
 using namespace std::string_view_literals;
+using yetenek::bu_tur_sahada;
+using yetenek::hala_sahada;
 using yetenek::tavan;
 using yetenek::yildiza_gore;
 
@@ -57,16 +59,7 @@ void saldiriya_gec(Zarvenik& oyun, Asker& a)
         oyun._asker_animasyonunu_degistir(a, "saldiri");
 }
 
-bool hala_sahada(const Zarvenik& oyun, const Asker& a)
-{
-    return !a.oluyor && oyun.askerler_icinde_mi(&a);
-}
 
-// A hook's unit: of that type, on the field and not dying (the cheap type test first).
-bool bu_tur_sahada(const Zarvenik& oyun, const std::shared_ptr<Asker>& a, std::string_view tur)
-{
-    return a && a->tur == tur && hala_sahada(oyun, *a);
-}
 
 motor::Task<bool> uclu_saldiri(Zarvenik& oyun, std::shared_ptr<Asker> atli)
 {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string_view>
 
 namespace oyun::yetenek {
@@ -37,6 +38,18 @@ inline motor::Task<bool> dogru()
 // The report source of an effect without a unit (an aura, a burn, a rain): a record holding only its side
 // and type, made once per kind and never in the soldier list.
 const Asker& rapor_kaynagi(std::string_view taraf, std::string_view tur);
+
+// Still on the field and not dying.
+inline bool hala_sahada(const Zarvenik& oyun, const Asker& a)
+{
+    return !a.oluyor && oyun.askerler_icinde_mi(&a);
+}
+
+// A hook's unit: of that type, on the field and not dying (the cheap type test first).
+inline bool bu_tur_sahada(const Zarvenik& oyun, const std::shared_ptr<Asker>& a, std::string_view tur)
+{
+    return a && a->tur == tur && hala_sahada(oyun, *a);
+}
 
 // Whether the unit shows an animated picture; never in fast mode, whose labels are bare ones.
 inline bool animasyonlu(const Zarvenik& oyun, const Asker& a)
