@@ -1,10 +1,8 @@
-// Steps of the start-up that later subsystems fill: the battle interface's parts, the
-// duel and raid starts and the map-castle lobby. No effect yet.
+// Steps of the start-up that later subsystems fill: the raid start and the map-castle lobby. No effect yet.
 #include "sahne/zarvenik.hpp"
 
 namespace oyun {
 
-void Zarvenik::kale_duello_baslat(const motor::Dictionary& /*mac*/, bool /*otomatik*/) {}
 void Zarvenik::_kale_baskini_savasini_yukle(const std::string& /*baskin_turu*/, int /*seviye*/) {}
 void Zarvenik::_harita_kale_savasi_lobisini_ac() {}
 

@@ -487,14 +487,6 @@ public:
     virtual void _nekromansir_olum_sayaci_arttir(const Asker& olen_asker);
     // Filled by the map bosses: a dying small cobra's poison on its neighbours.
     virtual motor::Task<> _kucuk_kobra_olum_hasarini_ver(std::shared_ptr<Asker> olen_kobra);
-    // Filled by the castle duel.
-    virtual void _kale_duello_aura_zirh(Asker& asker);
-    // Filled by the castle duel: opens side `taraf`'s duel aura at `yildiz` once per duel.
-    virtual void _kale_duello_aura_ac(const std::string& taraf, int yildiz);
-    // Filled by the castle duel: side `taraf`'s duel aura heals that side.
-    virtual void _kale_duello_aura_iyilestir(const std::string& taraf);
-    // Filled by the castle duel.
-    virtual void _kale_duello_bitir(const std::string& kazanan, const std::string& neden);
     // Filled by the chapter bosses: the victory reward's text.
     virtual std::string _kizilkan_zafer_odulunu_ver();
     // Filled by the arena: the result's text.
@@ -883,14 +875,6 @@ public:
     // Filled by the map bosses.
     virtual std::shared_ptr<Asker> _harita_boss_hedef_bul(const std::shared_ptr<Asker>& boss);
     // Turn-level hooks.
-    // Filled by the castle duel's replay.
-    virtual void _kale_tekrar_kaydet();
-    // Filled by the lobby bots.
-    virtual void _test_bot_askerlerini_cikar(const std::string& taraf);
-    // Filled by the lobby bots.
-    virtual void _test_bot_enerjilerini_arttir();
-    // Filled by the lobby bots.
-    virtual void _test_bot_savas_durumlarini_hazirla();
     // Filled by the raid abilities.
     virtual void _viking_ofke_sayacini_azalt(const std::string& taraf);
     virtual motor::Task<void> _fransiz_kaos_tur_baslat(std::string taraf);
@@ -1019,8 +1003,6 @@ public:
     virtual bool _deneme_savas_hakki_kullan(const std::string& etkinlik_turu,
                                             const motor::Array& bot_idleri = {},
                                             const std::string& bilet = {});
-    virtual void _test_lobisini_ac(const std::string& lobi_turu, const std::string& boss_turu, int zorluk,
-                                   bool gercek_deneme);
 
     // ==== Start-up, splash and intro ====
     // The splash picture and the intro video among the game's resources.
@@ -1055,8 +1037,6 @@ public:
                                                  std::function<void()> islem, bool pasif = false);
 
     // ==== Steps the start-up calls that later subsystems fill (no effect until then) ====
-    // Filled by the castle duel.
-    virtual void kale_duello_baslat(const motor::Dictionary& mac, bool otomatik);
     // Filled by the raid battles.
     virtual void _kale_baskini_savasini_yukle(const std::string& baskin_turu, int seviye = 1);
     // Filled by the map-castle match.
@@ -1125,14 +1105,67 @@ public:
                                           const std::string& irk);
     // Filled by the arena.
     virtual void _arena_ekrani_ac();
-    // Filled by the lobby battles.
-    virtual void _cok_oyunculu_test_merkezi_ac();
-    // -- Owned by the lobby battles, declared here until they land (the same declaration as there) --
-    virtual void _test_savasini_temizle();
 
     // ==== Story screens' outside calls ====
     // Filled by the history book: a new book page over the current menu layer, opened at book `kitap_no`.
     virtual void _tarih_kitabi_sayfasi_ekle(int kitap_no);
+
+    // ==== Team lobby, lobby bots, competition battles and the castle duel ====
+    // -- Lobby --
+    // A new lobby of that kind led by the player ("SEN", his race), with the map-boss fields; draws it.
+    virtual void _test_lobisini_ac(const std::string& lobi_turu, const std::string& boss_turu = {},
+                                   int zorluk = 1, bool gercek_deneme = false);
+    // The lobby screen "TEST_LOBISI": seat cards and the one next step (invite, accept, start).
+    virtual void _test_lobisini_ciz();
+    // The bot profiles the invite button draws from, by world and lobby kind.
+    virtual motor::Array _arena_rakip_profilleri_al();
+    // Starts the lobby's battle once every seat is taken and ready; nothing while a lobby battle runs.
+    virtual void _test_lobi_savasini_baslat();
+    // Ends a lobby battle's state and puts the two-lane board back.
+    virtual void _test_savasini_temizle();
+    // The multiplayer test centre (with a local world, the world's players screen instead).
+    virtual void _cok_oyunculu_test_merkezi_ac();
+    // The trial's choice of map boss, each at difficulty 1 and no real attempt.
+    virtual void _test_boss_secim_ekrani_ac();
+    // -- Lobby battles --
+    // The "pvp" (two lanes, 50 a side) or "kale" (four lanes, 200 a side) battle of two teams, no waves.
+    virtual void _test_rekabet_savasini_yukle(const std::string& savas_turu);
+    // One state per bot member of the lobby: side, energy, spending limit, formation position.
+    virtual void _test_bot_savas_durumlarini_hazirla();
+    // Every bot of that side sends in at most one unit, or keeps waiting for energy or a free entry cell.
+    virtual void _test_bot_askerlerini_cikar(const std::string& taraf);
+    // Every bot's per-turn energy; under a bot take-over the energy view follows the left bot.
+    virtual void _test_bot_enerjilerini_arttir();
+    // -- Castle duel --
+    // Starts a duel from the world's match record; `otomatik`: bots play both sides.
+    virtual void kale_duello_baslat(const motor::Dictionary& mac, bool otomatik);
+    // Ends the duel once: the last replay frame, the result record and (shown duels) the world and screen.
+    virtual void _kale_duello_bitir(const std::string& kazanan, const std::string& neden);
+    // One replay frame at a turn's start (and at the end); nothing outside a duel.
+    virtual void _kale_tekrar_kaydet();
+    // The duel's elf aura of one side: opened once, its armour on every unit of that side, its heal at the
+    // start of that side's pass.
+    virtual void _kale_duello_aura_ac(const std::string& taraf, int yildiz);
+    virtual void _kale_duello_aura_zirh(Asker& asker);
+    virtual void _kale_duello_aura_iyilestir(const std::string& taraf);
+    // -- Operations of other parts these call; each is a stand-in until its owner fills it --
+    // Filled by the map-boss battles.
+    virtual void _harita_boss_savasini_yukle(const std::string& boss_turu, int zorluk = 1);
+    // Filled by the local world: the world's players screen.
+    virtual void _deneme_oyuncularini_goster();
+    // Answered by the world node once it exists: its bot profiles (profiller).
+    virtual motor::Array _dunya_bot_profilleri_al(motor::Node* dunya);
+    // Answered by the world node once it exists: the rules service's arena_adaylari of a group.
+    virtual motor::Array _dunya_arena_adaylari_al(motor::Node* dunya, int grup);
+    // Answered by the world node once it exists: the rules service's bot_al (empty for an unknown id).
+    virtual motor::Dictionary _dunya_bot_al(motor::Node* dunya, const std::string& bot_id);
+    // Answered by the world node once it exists: the rules service's bot_boss_hakki_var for now.
+    virtual bool _dunya_bot_boss_hakki_var(motor::Node* dunya, const motor::Dictionary& profil);
+    // Answered by the world node once it exists: its kale_macini_bitir (the result of a duel shown live).
+    virtual void _dunya_kale_macini_bitir(motor::Node* dunya, const std::string& mac_id,
+                                          const motor::Dictionary& sonuc);
+    // Answered by the world node once it exists: sets its canli_kale_oyunu to this scene.
+    virtual void _dunya_canli_kale_oyunu_ayarla(motor::Node* dunya);
 
     // ==== Image loading, unit animations and battle scenery ====
     // A picture by resource path, found by its folded file name when it is not where the path says; null

@@ -161,25 +161,4 @@ void Zarvenik::_oyuncu_teknoloji_bonuslarini_askere_uygula(Asker& asker)
         asker.zirh = yukari_yuvarla(asker.zirh, 1.0 + zirh_orani);
 }
 
-// ---- Hook points of the spawn (no effect until their subsystems fill them) ----
-
-void Zarvenik::_kale_duello_aura_zirh(Asker& asker)
-{
-    // Filled by the castle duel.
-    (void)asker;
-}
-
-void Zarvenik::_kale_duello_aura_ac(const std::string& taraf, int yildiz)
-{
-    // Filled by the castle duel.
-    (void)taraf;
-    (void)yildiz;
-}
-
-void Zarvenik::_kale_duello_aura_iyilestir(const std::string& taraf)
-{
-    // Filled by the castle duel.
-    (void)taraf;
-}
-
 } // namespace oyun

@@ -6,6 +6,7 @@
 #include "motor/scene_tree.hpp"
 #include "savas/asker.hpp"
 #include "savas/dalga_tablolari.hpp"
+#include "savas/yukleyici_ortak.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 #include "yerellestirme/buyuk_harf.hpp"
 
@@ -52,38 +53,6 @@ motor::Dictionary dalga_kaydi(int dalga_turu, const std::string& ust_tur, const 
 {
     return motor::Dictionary{{"dalga_turu", dalga_turu}, {"ust_tur", ust_tur},       {"alt_tur", alt_tur},
                              {"ust_yildiz", ust_yildiz}, {"alt_yildiz", alt_yildiz}, {"yildiz", yildiz}};
-}
-
-// The part of every battle loader's reset that both wave loaders share: turn bookkeeping, queue, report,
-// turn button, lane choices and the battlefield.
-void savas_durumunu_sifirla(Zarvenik& oyun)
-{
-    oyun.bot_turu = 0;
-    oyun.oyun_bitti = false;
-    oyun.tur_isleniyor = false;
-    oyun.pvp_savasi_aktif = false;
-    oyun.bekleyen_pve_tur_sayisi = 0;
-    oyun.aktif_tur_baslangic_ms = -1;
-    // New containers, so that nothing still holding the old queue or report sees them change.
-    oyun.bot_dalga_kuyrugu = motor::Array();
-    oyun.savas_raporu = motor::Dictionary();
-    if (motor::Button* devam = oyun.sonuc_devam_butonu.get())
-        devam->set_visible(false);
-    if (motor::Button* buton = oyun.tur_butonu.get())
-        buton->set_disabled(false);
-    oyun._tur_kuyrugu_gorunumunu_guncelle();
-    oyun.slota_secilecek_asker = motor::Dictionary();
-    oyun._savas_askerlerini_temizle();
-}
-
-// The views every loader redraws once the battle's values are set.
-void savas_gorunumlerini_yenile(Zarvenik& oyun)
-{
-    if (motor::RichTextLabel* sonuc = oyun.sonuc_label.get())
-        sonuc->set_visible(false);
-    oyun._slot_gorunumunu_guncelle();
-    oyun._kale_canlarini_guncelle();
-    oyun._enerji_gorunumunu_guncelle();
 }
 
 } // namespace

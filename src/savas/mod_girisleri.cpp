@@ -1,9 +1,10 @@
 // Mode entries of the wave battles: story and chapter-boss picks, rebel chapters and their wave units,
-// patrols, the map-boss choice, and stand-ins for the operations of other parts that they call.
+// patrols and the map-boss choice.
 #include "sahne/zarvenik.hpp"
 
 #include "motor/console.hpp"
 #include "savas/dalga_tablolari.hpp"
+#include "savas/yukleyici_ortak.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 
 #include <algorithm>
@@ -12,16 +13,6 @@
 namespace oyun {
 
 namespace {
-
-// Frees the one menu layer when it exists; it disappears at the end of the frame, so it is hidden at once.
-void menu_katmanini_kapat(Zarvenik& oyun)
-{
-    if (motor::ColorRect* katman = oyun.bolum_secim_katmani.get()) {
-        katman->set_visible(false);
-        katman->queue_free();
-    }
-    oyun.bolum_secim_katmani.reset();
-}
 
 int asi_sayfasi(int bolum)
 {
@@ -148,14 +139,6 @@ void Zarvenik::_harita_bossu_secildi(const std::string& boss_turu, int zorluk)
     }
     gercek_harita_boss_lobisi_aktif = true;
     _test_lobisini_ac("boss", boss_turu, zorluk, true);
-}
-
-// ---- Stand-ins for operations of other parts ----
-
-void Zarvenik::_test_lobisini_ac(const std::string& /*lobi_turu*/, const std::string& /*boss_turu*/,
-                                 int /*zorluk*/, bool /*gercek_deneme*/)
-{
-    // Filled by the lobbies.
 }
 
 } // namespace oyun

@@ -193,7 +193,7 @@ bool Zarvenik::_oyuncu_yeni_asker_cikarabilir_mi()
         return false;
     // Against the cap, not the current energy: energy refills every turn, the spending limit never does.
     const int sinir = std::min(savas_max_enerji_kullanim_limiti - savasta_kullanilan_enerji, max_enerji);
-    const bool aura_acik = kale_duello_aura.get_int("kale", 0) > 0;
+    const bool aura_acik = kale_duello_aura.has("kale");
     for (const std::string_view birlik : _aktif_irk_askerlerini_al()) {
         const std::string tur(birlik);
         if (tur == "elf_aurasi" && aura_acik)
@@ -214,7 +214,7 @@ bool Zarvenik::_test_botlari_yeni_asker_cikarabilir_mi()
         const int sinir =
             static_cast<int>(std::min(durum.get_int("harcama_limiti", 25) - durum.get_int("harcanan", 0),
                                       durum.get_int("max_enerji", 10)));
-        const bool aura_acik = kale_duello_aura.get_int(durum.get_string("taraf", "kale"), 0) > 0;
+        const bool aura_acik = kale_duello_aura.has(durum.get_string("taraf", "kale"));
         for (const motor::Variant& v : durum.get_dictionary("uye").get_array("acik_askerler")) {
             const std::string tur = v.as_string();
             if (tur.empty() || (tur == "elf_aurasi" && aura_acik))
@@ -309,13 +309,6 @@ std::string Zarvenik::_oyuncu_kale_adi_al()
 }
 
 // ---- Hook points of the end of battle (no effect until their subsystems fill them) ----
-
-void Zarvenik::_kale_duello_bitir(const std::string& kazanan, const std::string& neden)
-{
-    // Filled by the castle duel.
-    (void)kazanan;
-    (void)neden;
-}
 
 std::string Zarvenik::_kizilkan_zafer_odulunu_ver()
 {

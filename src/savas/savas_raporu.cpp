@@ -338,23 +338,4 @@ void Zarvenik::_arena_ekrani_ac()
     // Filled by the arena.
 }
 
-void Zarvenik::_cok_oyunculu_test_merkezi_ac()
-{
-    // Filled by the lobby battles.
-}
-
-void Zarvenik::_test_savasini_temizle()
-{
-    test_savasi_aktif = false;
-    test_savas_turu.clear();
-    test_bot_savas_durumlari = motor::Dictionary();
-    test_botu_asker_cikariyor = false;
-    gercek_harita_boss_lobisi_aktif = false;
-    arena_antrenmani_aktif = false;
-    pvp_savasi_aktif = false;
-    harita_bossu_aktif = false;
-    aktif_test_lobisi = motor::Dictionary();
-    _normal_savas_slotlarini_goster();
-}
-
 } // namespace oyun

@@ -23,10 +23,6 @@ motor::Task<void> Zarvenik::_kizilkan_kobra_ozel_tur_baslat(const std::shared_pt
 
 // ---- Turn-level hooks ----
 
-void Zarvenik::_kale_tekrar_kaydet() {}
-void Zarvenik::_test_bot_askerlerini_cikar(const std::string&) {}
-void Zarvenik::_test_bot_enerjilerini_arttir() {}
-void Zarvenik::_test_bot_savas_durumlarini_hazirla() {}
 void Zarvenik::_viking_ofke_sayacini_azalt(const std::string&) {}
 void Zarvenik::_kale_baskini_dalgasini_cikar() {}
 void Zarvenik::_kizilkan_karinca_takviye_kontrol_et() {}
