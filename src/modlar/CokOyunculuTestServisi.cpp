@@ -41,7 +41,8 @@ bool hazir_durum(const motor::Variant& uye)
 }
 
 // A text of the profile, or the default when it is missing or empty.
-std::string metin_ya_da(const motor::Dictionary& profil, std::string_view anahtar, std::string_view varsayilan)
+std::string metin_ya_da(const motor::Dictionary& profil, std::string_view anahtar,
+                        std::string_view varsayilan)
 {
     std::string deger = profil.get_string(anahtar);
     return deger.empty() ? std::string(varsayilan) : deger;
@@ -80,13 +81,19 @@ CokOyunculuTestServisi::CokOyunculuTestServisi(std::uint64_t tohum)
     rng.seed(tohum, LOBI_AKISI);
 }
 
-motor::Dictionary CokOyunculuTestServisi::lobi_olustur(const std::string& lobi_turu, const std::string& lider_adi,
+motor::Dictionary CokOyunculuTestServisi::lobi_olustur(const std::string& lobi_turu,
+                                                       const std::string& lider_adi,
                                                        const std::string& lider_irki)
 {
     ++lobi_sayaci;
-    motor::Dictionary lider{{"profil_id", "yerel_oyuncu"}, {"ad", lider_adi},          {"irk", lider_irki},
-                            {"slot", 1},                   {"takim", "saldiran"},      {"durum", "lider_hazir"},
-                            {"bot", false},                {"acik_askerler", motor::Array()}};
+    motor::Dictionary lider{{"profil_id", "yerel_oyuncu"},
+                            {"ad", lider_adi},
+                            {"irk", lider_irki},
+                            {"slot", 1},
+                            {"takim", "saldiran"},
+                            {"durum", "lider_hazir"},
+                            {"bot", false},
+                            {"acik_askerler", motor::Array()}};
     return motor::Dictionary{{"lobi_id", motor::format("yerel_%s_%04d", {lobi_turu, lobi_sayaci})},
                              {"tur", lobi_turu},
                              {"gereken_oyuncu", lobi_boyutu(lobi_turu)},
@@ -94,7 +101,8 @@ motor::Dictionary CokOyunculuTestServisi::lobi_olustur(const std::string& lobi_t
                              {"uyeler", motor::Array{lider}}};
 }
 
-void CokOyunculuTestServisi::rastgele_botlari_davet_et(motor::Dictionary lobi, const motor::Array& bot_profilleri)
+void CokOyunculuTestServisi::rastgele_botlari_davet_et(motor::Dictionary lobi,
+                                                       const motor::Array& bot_profilleri)
 {
     const std::string tur = lobi.get_string("tur");
     const auto koltuk_sayisi = static_cast<std::size_t>(lobi.get_int("gereken_oyuncu", lobi_boyutu(tur)));
@@ -108,7 +116,8 @@ void CokOyunculuTestServisi::rastgele_botlari_davet_et(motor::Dictionary lobi, c
     while (uyeler.size() < koltuk_sayisi) {
         std::vector<motor::Dictionary> adaylar;
         for (const motor::Variant& p : bot_profilleri) {
-            if (p.is_dictionary() && !kullanilan.contains(p.as_dictionary().get("bot_id").to_display_string()))
+            if (p.is_dictionary() &&
+                !kullanilan.contains(p.as_dictionary().get("bot_id").to_display_string()))
                 adaylar.push_back(p.as_dictionary());
         }
         if (adaylar.empty())

@@ -17,7 +17,8 @@ std::int64_t pozitif_mod(std::int64_t a, std::int64_t n)
 } // namespace
 
 DuzenSecimi duzenden_sec(const motor::Array& duzen, std::int64_t index,
-                         std::span<const std::string_view> irk_askerleri, std::span<const std::string> uygun)
+                         std::span<const std::string_view> irk_askerleri,
+                         std::span<const std::string_view> uygun)
 {
     if (uygun.empty())
         return {{}, index};
@@ -26,12 +27,12 @@ DuzenSecimi duzenden_sec(const motor::Array& duzen, std::int64_t index,
     for (std::int64_t deneme = 0; deneme < boyut && liste_boyutu > 0; ++deneme) {
         const std::int64_t sira = pozitif_mod(index, boyut);
         ++index;
-        const std::string_view aday =
-            irk_askerleri[static_cast<std::size_t>(pozitif_mod(duzen[static_cast<std::size_t>(sira)].as_int(0), liste_boyutu))];
+        const std::string_view aday = irk_askerleri[static_cast<std::size_t>(
+            pozitif_mod(duzen[static_cast<std::size_t>(sira)].as_int(0), liste_boyutu))];
         if (std::find(uygun.begin(), uygun.end(), aday) != uygun.end())
             return {std::string(aday), index};
     }
-    return {uygun.front(), index};
+    return {std::string(uygun.front()), index};
 }
 
 } // namespace oyun

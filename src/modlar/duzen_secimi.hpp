@@ -21,6 +21,7 @@ struct DuzenSecimi
 // `uygun`. The returned index has advanced by the steps taken. A rule of the world's rules service that needs
 // no world; the lobby bots are its callers.
 DuzenSecimi duzenden_sec(const motor::Array& duzen, std::int64_t index,
-                         std::span<const std::string_view> irk_askerleri, std::span<const std::string> uygun);
+                         std::span<const std::string_view> irk_askerleri,
+                         std::span<const std::string_view> uygun);
 
 } // namespace oyun

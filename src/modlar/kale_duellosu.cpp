@@ -3,9 +3,9 @@
 #include "motor/console.hpp"
 #include "motor/format.hpp"
 #include "motor/label.hpp"
+#include "sahne/zarvenik.hpp"
 #include "savas/asker.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -83,9 +83,9 @@ void Zarvenik::kale_duello_baslat(const motor::Dictionary& mac, bool otomatik)
     oyuncu_teknolojileri = sol.get_dictionary("teknolojiler").duplicate(true);
     klan_teknolojileri = sol.get_dictionary("klan_teknolojileri").duplicate(true);
 
-    aktif_test_lobisi = motor::Dictionary{
-        {"lobi_id", kale_duello_mac.get("id")},
-        {"uyeler", motor::Array{duello_uyesi(sol, otomatik, "saldiran"), duello_uyesi(sag, true, "savunan")}}};
+    aktif_test_lobisi = motor::Dictionary{{"lobi_id", kale_duello_mac.get("id")},
+                                          {"uyeler", motor::Array{duello_uyesi(sol, otomatik, "saldiran"),
+                                                                  duello_uyesi(sag, true, "savunan")}}};
     test_savasi_aktif = true;
     test_savas_turu = "pvp";
     _elf_aurasini_sifirla();
@@ -97,9 +97,9 @@ void Zarvenik::kale_duello_baslat(const motor::Dictionary& mac, bool otomatik)
     const std::string sol_ad = sol.get_string("ad");
     const std::string sag_ad = sag.get_string("ad");
     if (motor::Label* baslik = bolum_label.get())
-        baslik->set_text(motor::format(Dil::cevir("KALE 1V1 · %s / %s"),
-                                       {sol_ad.empty() ? std::string("SEN") : sol_ad,
-                                        sag_ad.empty() ? Dil::cevir("Rakip") : sag_ad}));
+        baslik->set_text(
+            motor::format(Dil::cevir("KALE 1V1 · %s / %s"), {sol_ad.empty() ? std::string("SEN") : sol_ad,
+                                                             sag_ad.empty() ? Dil::cevir("Rakip") : sag_ad}));
 
     if (kale_duello_hizli)
         return;
@@ -107,8 +107,8 @@ void Zarvenik::kale_duello_baslat(const motor::Dictionary& mac, bool otomatik)
     if (motor::Node* dunya = _hazir_dunya_dugumu_al())
         _dunya_canli_kale_oyunu_ayarla(dunya);
     if (!find_child(std::string(DUELLO_NOTU_ADI), false)) {
-        auto not_yazisi =
-            std::make_unique<motor::Label>(std::string(DUELLO_NOTU_ADI), Dil::cevir("120 sn hareketsizlikte bot devralır."));
+        auto not_yazisi = std::make_unique<motor::Label>(std::string(DUELLO_NOTU_ADI),
+                                                         Dil::cevir("120 sn hareketsizlikte bot devralır."));
         not_yazisi->set_layout_direction(motor::LayoutDirection::LTR);
         Dil::konumla(not_yazisi.get(), DUELLO_NOTU_KONUMU);
         not_yazisi->set_font_size(DUELLO_NOTU_FONT_BOYUTU);
@@ -143,7 +143,10 @@ void Zarvenik::_kale_duello_bitir(const std::string& kazanan, const std::string&
         {"birlikler", savas_raporu.duplicate(true)},
         {"insan", !kale_duello_hizli},
         {"afk", kale_duello_otomatik && !kale_duello_hizli},
-        {"tekrar", kale_tekrar_kareleri.duplicate(true)},
+        // The frames are handed over, not copied: a duel's frames are complete once it ends, and the next
+        // duel starts a new list, so the world's copy never changes under it (the hidden runner plays
+        // thousands, and a copy would double the cost of every frame).
+        {"tekrar", kale_tekrar_kareleri},
     };
     // A hidden duel is read by the world's runner; it reports nothing itself.
     if (kale_duello_hizli)

@@ -4,6 +4,8 @@
 #include "sahne/zarvenik_tablolar.hpp"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +25,27 @@ constexpr int PORTAL_GIRIS_KONUMU = 13;
 constexpr int GARNIZON_YILDIZ_ADIMI = 4;
 constexpr int GARNIZON_TEKNO_ADIMI = 10;
 
+// The technology levels a bot's unit takes at its spawn.
+constexpr std::array<const char*, 3> SAVAS_TEKNOLOJILERI = {"can", "hasar", "zirh"};
+
 int tam(const motor::Dictionary& kayit, std::string_view anahtar, std::int64_t varsayilan)
 {
     return static_cast<int>(kayit.get_int(anahtar, varsayilan));
+}
+
+// A text of the record without a copy (empty for a missing key or another type); valid while the record
+// keeps that value.
+std::string_view metin(const motor::Dictionary& kayit, std::string_view anahtar)
+{
+    const motor::Variant* deger = kayit.find(anahtar);
+    return deger ? deger->as_string_view() : std::string_view();
+}
+
+// The record stored under the key, or null: a missing key makes no empty record.
+const motor::Variant* kayit_bul(const motor::Dictionary& kayit, std::string_view anahtar)
+{
+    const motor::Variant* deger = kayit.find(anahtar);
+    return deger && deger->is_dictionary() ? deger : nullptr;
 }
 
 } // namespace
@@ -42,9 +62,9 @@ void Zarvenik::_test_bot_savas_durumlarini_hazirla()
         const motor::Dictionary kisisel = uye.get_dictionary("teknolojiler");
         const motor::Dictionary klan = uye.get_dictionary("klan_teknolojileri");
         const std::string takim = uye.get_string("takim", "saldiran");
-        const int enerji = std::min(BOT_MAX_ENERJI, BOT_TEMEL_BASLANGIC_ENERJISI +
-                                                        tam(kisisel, "baslangic_enerjisi", 0) +
-                                                        tam(klan, "klan_baslangic_enerjisi", 0));
+        const int enerji =
+            std::min(BOT_MAX_ENERJI, BOT_TEMEL_BASLANGIC_ENERJISI + tam(kisisel, "baslangic_enerjisi", 0) +
+                                         tam(klan, "klan_baslangic_enerjisi", 0));
         motor::Variant kimlik = uye.get("profil_id");
         if (kimlik.is_null())
             kimlik = "bot";
@@ -72,15 +92,19 @@ void Zarvenik::_test_bot_askerlerini_cikar(const std::string& taraf)
     // A "pvp" defender and both sides of a duel enter on a random free lane, not on their seat's lane.
     const bool rastgele_serit = kale_duello_modu || (test_savas_turu == "pvp" && portal_tarafi);
 
-    // A snapshot of the states: a spawn may run hooks that change the dictionary.
-    const motor::Array durumlar = test_bot_savas_durumlari.values();
-    for (const motor::Variant& deger : durumlar) {
-        if (!deger.is_dictionary() || oyun_bitti)
+    // The world's runner plays thousands of duels: the states are read in place, and nothing here makes a
+    // record it would throw away. No spawn hook adds or removes a bot state.
+    for (const auto& [kimlik, deger] : test_bot_savas_durumlari) {
+        (void)kimlik;
+        if (oyun_bitti)
+            return;
+        if (!deger.is_dictionary())
             continue;
         motor::Dictionary durum = deger.as_dictionary();
-        if (durum.get_string("taraf") != taraf)
+        if (metin(durum, "taraf") != taraf)
             continue;
-        const motor::Dictionary uye = durum.get_dictionary("uye");
+        const motor::Variant* uye_degeri = kayit_bul(durum, "uye");
+        const motor::Dictionary uye = uye_degeri ? uye_degeri->as_dictionary() : motor::Dictionary();
 
         int slot = tam(uye, "slot", 1);
         if (rastgele_serit) {
@@ -97,42 +121,50 @@ void Zarvenik::_test_bot_askerlerini_cikar(const std::string& taraf)
             continue;
         }
 
-        std::string secim = durum.get_string("bekleyen_asker_turu");
+        std::string secim(metin(durum, "bekleyen_asker_turu"));
         if (secim.empty()) {
             // A duel side opens its aura once; after that the aura is no unit to choose.
             const bool aura_acik = kale_duello_modu && kale_duello_aura.has(taraf);
-            const int sinir = std::min(tam(durum, "max_enerji", BOT_MAX_ENERJI),
-                                       tam(durum, "harcama_limiti", BOT_TEMEL_HARCAMA_LIMITI) -
-                                           tam(durum, "harcanan", 0));
+            const int sinir =
+                std::min(tam(durum, "max_enerji", BOT_MAX_ENERJI),
+                         tam(durum, "harcama_limiti", BOT_TEMEL_HARCAMA_LIMITI) - tam(durum, "harcanan", 0));
             const motor::Array acik = uye.get_array("acik_askerler");
-            std::vector<std::string> uygun;
+            std::vector<std::string_view> uygun;
+            uygun.reserve(acik.size());
             for (const motor::Variant& v : acik) {
-                std::string tur = v.as_string();
+                const std::string_view tur = v.as_string_view();
                 if (tur.empty() || (aura_acik && tur == "elf_aurasi"))
                     continue;
-                if (_asker_enerji_maliyetini_al(tur) <= sinir)
-                    uygun.push_back(std::move(tur));
+                if (_asker_enerji_maliyetini_al(std::string(tur)) <= sinir)
+                    uygun.push_back(tur);
             }
             if (uygun.empty())
                 continue;
             if (const motor::Variant* duzen = uye.find("asker_duzeni"); duzen && duzen->is_array()) {
                 // The race's roster, or for a side without one (the garrison) its own open units.
-                std::vector<std::string_view> liste;
-                if (const Ordu* ordu = irk_ordusu_bul(uye.get_string("irk")))
-                    liste.assign(ordu->birlikler.begin(), ordu->birlikler.end());
-                else
+                std::span<const std::string_view> liste;
+                std::vector<std::string_view> kendi_listesi;
+                if (const Ordu* ordu = irk_ordusu_bul(metin(uye, "irk"))) {
+                    liste = ordu->birlikler;
+                } else {
                     for (const motor::Variant& v : acik)
-                        liste.push_back(v.as_string_view());
+                        kendi_listesi.push_back(v.as_string_view());
+                    liste = kendi_listesi;
+                }
                 const DuzenSecimi sonuc =
                     duzenden_sec(duzen->as_array(), durum.get_int("duzen_indexi", 0), liste, uygun);
                 durum.set("duzen_indexi", sonuc.index);
                 secim = sonuc.asker;
             } else {
-                _kale_duello_karistir(uygun);
-                secim = uygun.front();
+                // The same swaps as shuffling the units themselves, done on their places.
+                std::vector<int> sira(uygun.size());
+                for (std::size_t i = 0; i < sira.size(); ++i)
+                    sira[i] = static_cast<int>(i);
+                _kale_duello_karistir(sira);
+                secim = std::string(uygun[static_cast<std::size_t>(sira.front())]);
             }
             if (secim.empty())
-                secim = uygun.front();
+                secim = std::string(uygun.front());
             durum.set("bekleyen_asker_turu", secim);
         }
 
@@ -144,23 +176,33 @@ void Zarvenik::_test_bot_askerlerini_cikar(const std::string& taraf)
         durum.set("harcanan", tam(durum, "harcanan", 0) + maliyet);
         durum.set("bekleyen_asker_turu", "");
 
-        int yildiz = tam(uye.get_dictionary("asker_gelisimleri").get_dictionary(secim), "yildiz", 1);
+        int yildiz = 1;
+        if (const motor::Variant* gelisimler = kayit_bul(uye, "asker_gelisimleri")) {
+            if (const motor::Variant* gelisim = kayit_bul(gelisimler->as_dictionary(), secim))
+                yildiz = tam(gelisim->as_dictionary(), "yildiz", 1);
+        }
         if (kale_duello_modu && secim == "elf_aurasi") {
             _kale_duello_aura_ac(taraf, yildiz);
             continue;
         }
-        motor::Dictionary teknolojiler = uye.get_dictionary("teknolojiler").duplicate();
+        // The spawn reads the three fight levels; the field is refilled in place for every bot unit.
+        aktif_bot_teknolojileri.clear();
         if (const int garnizon = tam(uye, "garnizon_seviyesi", 0); garnizon > 0) {
             yildiz = std::clamp((garnizon + GARNIZON_YILDIZ_ADIMI - 1) / GARNIZON_YILDIZ_ADIMI, 1, 3);
             const int yuzde = (garnizon - 1) * GARNIZON_TEKNO_ADIMI;
-            for (const char* alan : {"can", "hasar", "zirh"})
-                teknolojiler.set(alan, yuzde);
+            for (const char* alan : SAVAS_TEKNOLOJILERI)
+                aktif_bot_teknolojileri.set(alan, yuzde);
+        } else if (const motor::Variant* teknolojiler = kayit_bul(uye, "teknolojiler")) {
+            const motor::Dictionary seviyeler = teknolojiler->as_dictionary();
+            for (const char* alan : SAVAS_TEKNOLOJILERI) {
+                if (const motor::Variant* seviye = seviyeler.find(alan))
+                    aktif_bot_teknolojileri.set(alan, *seviye);
+            }
         }
         test_botu_asker_cikariyor = true;
-        aktif_bot_teknolojileri = teknolojiler;
         _asker_cikar(secim, slot, taraf, yildiz);
         test_botu_asker_cikariyor = false;
-        aktif_bot_teknolojileri = motor::Dictionary();
+        aktif_bot_teknolojileri.clear();
     }
 }
 
@@ -177,7 +219,8 @@ void Zarvenik::_test_bot_enerjilerini_arttir()
     // A shown duel that a bot has taken over shows the left bot's energy as the player's.
     if (!kale_duello_modu || !kale_duello_otomatik || kale_duello_hizli)
         return;
-    const motor::Variant* sol = test_bot_savas_durumlari.find(kale_duello_mac.get_dictionary("sol").get("bot_id"));
+    const motor::Variant* sol =
+        test_bot_savas_durumlari.find(kale_duello_mac.get_dictionary("sol").get("bot_id"));
     if (!sol || !sol->is_dictionary())
         return;
     const motor::Dictionary durum = sol->as_dictionary();

@@ -1,8 +1,8 @@
 // The competition battles of the lobbies, "pvp" (one against one) and "kale" (four against four).
 #include "motor/label.hpp"
+#include "sahne/zarvenik.hpp"
 #include "savas/yukleyici_ortak.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
-#include "sahne/zarvenik.hpp"
 
 namespace oyun {
 

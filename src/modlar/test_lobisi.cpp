@@ -3,9 +3,9 @@
 #include "modlar/CokOyunculuTestServisi.hpp"
 #include "motor/controls.hpp"
 #include "motor/format.hpp"
+#include "sahne/zarvenik.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 #include "yerellestirme/buyuk_harf.hpp"
-#include "sahne/zarvenik.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -26,6 +26,13 @@ const motor::Color BOS_RENGI{0.25f, 0.25f, 0.27f, 1.0f};
 const motor::Color BOS_YAZI_RENGI{0.7f, 0.7f, 0.7f, 1.0f};
 
 constexpr const char* VARSAYILAN_HARITA_BOSSU = "kizilkan_kobra_yilani";
+
+// Buttons get names of their own, so that tests and tools can find each.
+void adlandir(motor::Button* buton, const char* ad)
+{
+    if (buton)
+        buton->set_name(ad);
+}
 
 CokOyunculuTestServisi& lobi_servisi(Zarvenik& oyun)
 {
@@ -120,15 +127,20 @@ void Zarvenik::_test_lobisini_ciz()
     const int koltuk = static_cast<int>(
         lobi.get_int("gereken_oyuncu", CokOyunculuTestServisi::lobi_boyutu(lobi.get_string("tur"))));
 
-    _panel_yazisi_ekle(katman, lobi_basligi(lobi), {100.0, 50.0}, {1400.0, 60.0}, 40, true);
-    _panel_yazisi_ekle(katman,
-                       Dil::cevir("Lobi: ") + lobi.get_string("lobi_id") + Dil::cevir(" | Durum: ") +
-                           Dil::durum_adi(lobi.get_string("durum")) + Dil::cevir(" | Oyuncu: ") +
-                           std::to_string(uyeler.size()) + "/" + std::to_string(koltuk),
-                       {100.0, 140.0}, {1400.0, 40.0}, 22, true);
+    if (motor::Label* baslik =
+            _panel_yazisi_ekle(katman, lobi_basligi(lobi), {100.0, 50.0}, {1400.0, 60.0}, 40, true))
+        baslik->set_name("BASLIK");
+    if (motor::Label* durum =
+            _panel_yazisi_ekle(katman,
+                               Dil::cevir("Lobi: ") + lobi.get_string("lobi_id") + Dil::cevir(" | Durum: ") +
+                                   Dil::durum_adi(lobi.get_string("durum")) + Dil::cevir(" | Oyuncu: ") +
+                                   std::to_string(uyeler.size()) + "/" + std::to_string(koltuk),
+                               {100.0, 140.0}, {1400.0, 40.0}, 22, true))
+        durum->set_name("DURUM");
 
     for (int i = 0; i < koltuk; ++i) {
-        if (static_cast<std::size_t>(i) < uyeler.size() && uyeler[static_cast<std::size_t>(i)].is_dictionary()) {
+        if (static_cast<std::size_t>(i) < uyeler.size() &&
+            uyeler[static_cast<std::size_t>(i)].is_dictionary()) {
             const motor::Dictionary uye = uyeler[static_cast<std::size_t>(i)].as_dictionary();
             koltuk_karti_ekle(katman, i, &uye);
         } else {
@@ -139,33 +151,41 @@ void Zarvenik::_test_lobisini_ciz()
     const motor::Vec2 eylem_konumu{450.0, 620.0};
     const motor::Vec2 eylem_boyutu{700.0, 80.0};
     if (static_cast<int>(uyeler.size()) < koltuk) {
-        _panel_butonu_ekle(katman, "RASTGELE BOTLARI DAVET ET", eylem_konumu, eylem_boyutu, [this] {
-            lobi_servisi(*this).rastgele_botlari_davet_et(aktif_test_lobisi, _arena_rakip_profilleri_al());
-            _test_lobisini_ciz();
-        });
+        adlandir(_panel_butonu_ekle(katman, "RASTGELE BOTLARI DAVET ET", eylem_konumu, eylem_boyutu,
+                                    [this] {
+                                        lobi_servisi(*this).rastgele_botlari_davet_et(
+                                            aktif_test_lobisi, _arena_rakip_profilleri_al());
+                                        _test_lobisini_ciz();
+                                    }),
+                 "DAVET_ET");
     } else if (!servis.lobi_hazir_mi(lobi)) {
-        _panel_butonu_ekle(katman, "BOT DAVETLERİNİ KABUL ETTİR", eylem_konumu, eylem_boyutu, [this] {
-            lobi_servisi(*this).bot_davetlerini_kabul_et(aktif_test_lobisi);
-            _test_lobisini_ciz();
-        });
+        adlandir(_panel_butonu_ekle(katman, "BOT DAVETLERİNİ KABUL ETTİR", eylem_konumu, eylem_boyutu,
+                                    [this] {
+                                        lobi_servisi(*this).bot_davetlerini_kabul_et(aktif_test_lobisi);
+                                        _test_lobisini_ciz();
+                                    }),
+                 "KABUL_ETTIR");
     } else {
-        _panel_butonu_ekle(katman, "TÜM OYUNCULAR HAZIR — SAVAŞI BAŞLAT", eylem_konumu, eylem_boyutu,
-                           [this] { _test_lobi_savasini_baslat(); });
+        adlandir(_panel_butonu_ekle(katman, "TÜM OYUNCULAR HAZIR — SAVAŞI BAŞLAT", eylem_konumu, eylem_boyutu,
+                                    [this] { _test_lobi_savasini_baslat(); }),
+                 "SAVASI_BASLAT");
     }
 
-    _panel_butonu_ekle(katman, "LOBİDEN ÇIK", {600.0, 740.0}, {400.0, 70.0}, [this] {
-        const bool arena = arena_lobisi_mi(aktif_test_lobisi);
-        aktif_test_lobisi = motor::Dictionary();
-        if (gercek_harita_boss_lobisi_aktif) {
-            gercek_harita_boss_lobisi_aktif = false;
-            _harita_bosslari_ekrani_ac();
-        } else if (arena) {
-            arena_antrenmani_aktif = false;
-            _arena_ekrani_ac();
-        } else {
-            _cok_oyunculu_test_merkezi_ac();
-        }
-    });
+    adlandir(_panel_butonu_ekle(katman, "LOBİDEN ÇIK", {600.0, 740.0}, {400.0, 70.0},
+                                [this] {
+                                    const bool arena = arena_lobisi_mi(aktif_test_lobisi);
+                                    aktif_test_lobisi = motor::Dictionary();
+                                    if (gercek_harita_boss_lobisi_aktif) {
+                                        gercek_harita_boss_lobisi_aktif = false;
+                                        _harita_bosslari_ekrani_ac();
+                                    } else if (arena) {
+                                        arena_antrenmani_aktif = false;
+                                        _arena_ekrani_ac();
+                                    } else {
+                                        _cok_oyunculu_test_merkezi_ac();
+                                    }
+                                }),
+             "LOBIDEN_CIK");
 }
 
 motor::Array Zarvenik::_arena_rakip_profilleri_al()
@@ -244,7 +264,8 @@ void Zarvenik::_test_lobi_savasini_baslat()
     test_savas_turu = tur;
     _test_bot_savas_durumlarini_hazirla();
     if (tur == "boss")
-        _harita_boss_savasini_yukle(boss_turu.empty() ? std::string(VARSAYILAN_HARITA_BOSSU) : boss_turu, zorluk);
+        _harita_boss_savasini_yukle(boss_turu.empty() ? std::string(VARSAYILAN_HARITA_BOSSU) : boss_turu,
+                                    zorluk);
     else
         _test_rekabet_savasini_yukle(tur);
 }

@@ -1,9 +1,9 @@
 // The multiplayer test centre and its choice of map boss for the four-player trial.
 #include "modlar/CokOyunculuTestServisi.hpp"
 #include "motor/controls.hpp"
+#include "sahne/zarvenik.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 #include "yerellestirme/buyuk_harf.hpp"
-#include "sahne/zarvenik.hpp"
 
 #include <array>
 #include <memory>
@@ -38,6 +38,13 @@ constexpr std::array<TestBossu, 5> TEST_BOSSLARI = {{
     {"kizilkan_goril", "KIZILKAN GORİL"},
     {"kizilkan_karinca", "KIZILKAN KARINCA"},
 }};
+
+// Buttons get names of their own, so that tests and tools can find each.
+void adlandir(motor::Button* buton, const char* ad)
+{
+    if (buton)
+        buton->set_name(ad);
+}
 
 motor::Label* satir_ekle(motor::Control* liste, const std::string& metin, motor::Color renk)
 {
@@ -76,8 +83,7 @@ void Zarvenik::_cok_oyunculu_test_merkezi_ac()
         Dil::konumla(zemin.get(), {x, SUTUN_Y});
         zemin->set_size({SUTUN_GENISLIGI, SUTUN_LISTE_YUKSEKLIGI + 60.0});
         motor::ColorRect* sutun = Dil::kontrol_ekle(katman, std::move(zemin));
-        _panel_yazisi_ekle(sutun,
-                           metni_buyuk_harfe_cevir(Dil::cevir(CokOyunculuTestServisi::irk_adi(irk))),
+        _panel_yazisi_ekle(sutun, metni_buyuk_harfe_cevir(Dil::cevir(CokOyunculuTestServisi::irk_adi(irk))),
                            {10.0, 10.0}, {SUTUN_GENISLIGI - 20.0, 40.0}, 26, true);
 
         // Every bot of the race, however many the world or the server sends: the list scrolls.
@@ -96,18 +102,22 @@ void Zarvenik::_cok_oyunculu_test_merkezi_ac()
         satir_ekle(liste, Dil::cevir("Bölüm 5 ✓"), BOLUM_YAZI_RENGI);
     }
 
-    _panel_butonu_ekle(katman, "4 KİŞİLİK BOSS TESTİ", {110.0, 530.0}, {440.0, 70.0},
-                       [this] { _test_boss_secim_ekrani_ac(); });
-    _panel_butonu_ekle(katman, "1'E 1 PVP BOT MAÇI", {580.0, 530.0}, {440.0, 70.0},
-                       [this] { _test_lobisini_ac("pvp"); });
-    _panel_butonu_ekle(katman, "4'E 4 KALE SAVAŞI", {1050.0, 530.0}, {440.0, 70.0},
-                       [this] { _test_lobisini_ac("kale"); });
+    adlandir(_panel_butonu_ekle(katman, "4 KİŞİLİK BOSS TESTİ", {110.0, 530.0}, {440.0, 70.0},
+                                [this] { _test_boss_secim_ekrani_ac(); }),
+             "BOSS_TESTI");
+    adlandir(_panel_butonu_ekle(katman, "1'E 1 PVP BOT MAÇI", {580.0, 530.0}, {440.0, 70.0},
+                                [this] { _test_lobisini_ac("pvp"); }),
+             "PVP_MACI");
+    adlandir(_panel_butonu_ekle(katman, "4'E 4 KALE SAVAŞI", {1050.0, 530.0}, {440.0, 70.0},
+                                [this] { _test_lobisini_ac("kale"); }),
+             "KALE_SAVASI");
     _panel_yazisi_ekle(katman, "Yerel simülasyon: sonuçlar ödül, günlük hak veya kale sahipliği değiştirmez.",
                        {100.0, 630.0}, {1400.0, 34.0}, 20, true, NOT_RENGI);
     _panel_yazisi_ekle(katman, "Davet → kabul → hazır akışı daha sonra gerçek oyuncu sunucusuna bağlanacak.",
                        {100.0, 668.0}, {1400.0, 34.0}, 20, true, NOT_RENGI);
-    _panel_butonu_ekle(katman, "ANA MENÜYE DÖN", {600.0, 760.0}, {400.0, 70.0},
-                       [this] { _bolum_secim_ekrani_olustur(); });
+    adlandir(_panel_butonu_ekle(katman, "ANA MENÜYE DÖN", {600.0, 760.0}, {400.0, 70.0},
+                                [this] { _bolum_secim_ekrani_olustur(); }),
+             "ANA_MENU");
 }
 
 void Zarvenik::_test_boss_secim_ekrani_ac()
@@ -122,14 +132,18 @@ void Zarvenik::_test_boss_secim_ekrani_ac()
     for (std::size_t i = 0; i < TEST_BOSSLARI.size(); ++i) {
         const TestBossu& boss = TEST_BOSSLARI[i];
         const std::string tur(boss.tur);
-        motor::Button* buton = _panel_butonu_ekle(
-            katman, std::string(boss.yazi), {70.0 + static_cast<double>(i) * 298.0, 300.0}, {278.0, 120.0},
-            [this, tur] { _test_lobisini_ac("boss", tur, 1, false); });
+        motor::Button* buton =
+            _panel_butonu_ekle(katman, std::string(boss.yazi), {70.0 + static_cast<double>(i) * 298.0, 300.0},
+                               {278.0, 120.0}, [this, tur] { _test_lobisini_ac("boss", tur, 1, false); });
         // Two lines: the boss's name, then its difficulty.
-        if (buton)
+        if (buton) {
+            buton->set_name("BOSS_" + tur);
             buton->set_text(Dil::cevir(boss.yazi) + "\n" + Dil::cevir("ZORLUK 1"));
+        }
     }
-    _panel_butonu_ekle(katman, "GERİ", {600.0, 700.0}, {400.0, 70.0}, [this] { _cok_oyunculu_test_merkezi_ac(); });
+    adlandir(_panel_butonu_ekle(katman, "GERİ", {600.0, 700.0}, {400.0, 70.0},
+                                [this] { _cok_oyunculu_test_merkezi_ac(); }),
+             "GERI");
 }
 
 void Zarvenik::_deneme_oyuncularini_goster()
