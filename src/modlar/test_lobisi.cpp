@@ -18,7 +18,7 @@ namespace {
 constexpr int KART_SUTUN_SAYISI = 4;
 constexpr motor::Vec2 KART_BOYUTU{350.0, 150.0};
 constexpr double KART_ARALIGI = 20.0;
-constexpr double KART_ILK_X = 55.0;
+constexpr double KART_ILK_X = 70.0;
 constexpr double KART_ILK_Y = 230.0;
 const motor::Color HAZIR_RENGI{0.16f, 0.42f, 0.2f, 1.0f};
 const motor::Color BEKLEYEN_RENGI{0.55f, 0.38f, 0.08f, 1.0f};

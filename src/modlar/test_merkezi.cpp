@@ -16,7 +16,7 @@ namespace {
 
 constexpr double SUTUN_GENISLIGI = 340.0;
 constexpr double SUTUN_ARALIGI = 20.0;
-constexpr double SUTUN_ILK_X = 110.0;
+constexpr double SUTUN_ILK_X = 90.0;
 constexpr double SUTUN_Y = 190.0;
 constexpr double SUTUN_LISTE_YUKSEKLIGI = 250.0;
 constexpr double SATIR_YUKSEKLIGI = 30.0;
@@ -55,7 +55,8 @@ motor::Label* satir_ekle(motor::Control* liste, const std::string& metin, motor:
     yazi->set_modulate(renk);
     yazi->set_horizontal_alignment(Dil::sagdan_sola_mi() ? motor::HorizontalAlignment::Right
                                                          : motor::HorizontalAlignment::Left);
-    motor::Label* eklenen = Dil::kontrol_ekle(liste, std::move(yazi));
+    // Added as the list's own child: the list places its lines, which a fixed-position add would undo.
+    auto* eklenen = static_cast<motor::Label*>(liste->add_child(std::move(yazi)));
     Dil::metni_sigdir(eklenen, 19, SUTUN_GENISLIGI - 30.0);
     return eklenen;
 }
@@ -92,8 +93,8 @@ void Zarvenik::_cok_oyunculu_test_merkezi_ac()
         Dil::konumla(kaydirma.get(), {15.0, 55.0});
         kaydirma->set_size({SUTUN_GENISLIGI - 20.0, SUTUN_LISTE_YUKSEKLIGI});
         motor::ScrollContainer* liste_kutusu = Dil::kontrol_ekle(sutun, std::move(kaydirma));
-        motor::VBoxContainer* liste =
-            Dil::kontrol_ekle(liste_kutusu, std::make_unique<motor::VBoxContainer>("LISTE"));
+        auto* liste = static_cast<motor::VBoxContainer*>(
+            liste_kutusu->add_child(std::make_unique<motor::VBoxContainer>("LISTE")));
         for (const motor::Variant& p : test_bot_profilleri) {
             const motor::Dictionary profil = p.as_dictionary();
             if (p.is_dictionary() && profil.get_string("irk") == irk)

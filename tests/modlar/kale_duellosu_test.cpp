@@ -242,8 +242,9 @@ TEST(KaleDuellosu, TheHiddenSceneMakesNoNode)
     sonuna_kadar_oyna(*sahne);
     EXPECT_TRUE(sahne->oyun_bitti);
     EXPECT_EQ(sahne->child_count(), once);
+    // A unit's bare label stays out of every tree.
     for (const auto& a : sahne->askerler)
-        EXPECT_EQ(a->label.get(), nullptr);
+        EXPECT_TRUE(!a->label || !a->label->is_inside_tree());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // parts and stands in for the world node.
 #pragma once
 
+#include "modlar/CokOyunculuTestServisi.hpp"
 #include "motor/gui_test_helpers.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
@@ -31,14 +32,16 @@ inline motor::Dictionary katilimci(const std::string& bot_id, const std::string&
             yildizlar.set(std::string(tur), motor::Dictionary{{"yildiz", yildiz}});
         }
     }
-    return motor::Dictionary{{"bot_id", bot_id},
-                             {"ad", bot_id + " adı"},
-                             {"irk", irk},
-                             {"acik_askerler", acik},
-                             {"asker_duzeni", motor::Array{0, 1, 2, 3, 4}},
-                             {"asker_gelisimleri", yildizlar},
-                             {"teknolojiler", motor::Dictionary()},
-                             {"klan_teknolojileri", motor::Dictionary()}};
+    motor::Dictionary kayit;
+    kayit.set("bot_id", bot_id);
+    kayit.set("ad", bot_id + " adı");
+    kayit.set("irk", irk);
+    kayit.set("acik_askerler", acik);
+    kayit.set("asker_duzeni", motor::Array{0, 1, 2, 3, 4});
+    kayit.set("asker_gelisimleri", yildizlar);
+    kayit.set("teknolojiler", motor::Dictionary());
+    kayit.set("klan_teknolojileri", motor::Dictionary());
+    return kayit;
 }
 
 inline motor::Dictionary mac(const std::string& id, const motor::Dictionary& sol,
