@@ -1,5 +1,6 @@
 // The castle duel: its start from the world's match record, its own seeded generator, the per-side elf aura,
 // the replay frames and the result record that goes back to the world.
+#include "dunya/DenemeDunyasi.hpp"
 #include "motor/console.hpp"
 #include "motor/format.hpp"
 #include "motor/label.hpp"
@@ -21,17 +22,6 @@ constexpr std::string_view DUELLO_NOTU_ADI = "KALE_DUELLO_NOTU";
 constexpr motor::Vec2 DUELLO_NOTU_KONUMU{990.0, 815.0};
 constexpr int DUELLO_NOTU_FONT_BOYUTU = 20;
 constexpr int DUELLO_NOTU_Z = 190;
-
-// Our fixed 32-bit FNV-1a of the id's bytes: the same seed on every build and after a restart.
-std::uint32_t fnv1a_32(std::string_view metin)
-{
-    std::uint32_t h = 2166136261u;
-    for (const char c : metin) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
 
 // The match id as text whatever JSON made of it (a number as its digits); empty for none.
 std::string mac_kimligi(const motor::Dictionary& mac)
@@ -73,6 +63,7 @@ void Zarvenik::kale_duello_baslat(const motor::Dictionary& mac, bool otomatik)
     kale_duello_tur = 0;
     kale_duello_bos_sure = 0.0;
     kale_duello_aura = motor::Dictionary();
+    // Our fixed FNV-1a of the id: the same seed on every build and after a restart.
     kale_duello_rng.seed(fnv1a_32(mac_kimligi(kale_duello_mac)));
 
     // The scene plays the left participant, with his army and technologies.
@@ -237,21 +228,19 @@ void Zarvenik::_kale_duello_aura_iyilestir(const std::string& taraf)
 
 namespace oyun {
 
-// ---- The world node's side of a shown duel (answered by the world node once it exists) ----
+// ---- The world node's side of a shown duel ----
 
 void Zarvenik::_dunya_kale_macini_bitir(motor::Node* dunya, const std::string& mac_id,
                                         const motor::Dictionary& sonuc)
 {
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)mac_id;
-    (void)sonuc;
+    if (DenemeDunyasi* d = deneme_dunyasi(dunya))
+        d->kale_macini_bitir(mac_id, sonuc);
 }
 
 void Zarvenik::_dunya_canli_kale_oyunu_ayarla(motor::Node* dunya)
 {
-    // Answered by the world node once it exists.
-    (void)dunya;
+    if (DenemeDunyasi* d = deneme_dunyasi(dunya))
+        d->canli_kale_oyunu = motor::Weak<motor::Node>(this);
 }
 
 } // namespace oyun

@@ -1,5 +1,5 @@
 // The lobby bots in battle: their battle states, their spawning on their lanes and their energy.
-#include "modlar/duzen_secimi.hpp"
+#include "dunya/DenemeDunyasiServisi.hpp"
 #include "sahne/zarvenik.hpp"
 #include "sahne/zarvenik_tablolar.hpp"
 
@@ -142,19 +142,20 @@ void Zarvenik::_test_bot_askerlerini_cikar(const std::string& taraf)
                 continue;
             if (const motor::Variant* duzen = uye.find("asker_duzeni"); duzen && duzen->is_array()) {
                 // The race's roster, or for a side without one (the garrison) its own open units.
-                std::span<const std::string_view> liste;
-                std::vector<std::string_view> kendi_listesi;
+                motor::Array liste;
                 if (const Ordu* ordu = irk_ordusu_bul(metin(uye, "irk"))) {
-                    liste = ordu->birlikler;
+                    for (const std::string_view tur : ordu->birlikler)
+                        liste.push_back(std::string(tur));
                 } else {
-                    for (const motor::Variant& v : acik)
-                        kendi_listesi.push_back(v.as_string_view());
-                    liste = kendi_listesi;
+                    liste = acik;
                 }
-                const DuzenSecimi sonuc =
-                    duzenden_sec(duzen->as_array(), durum.get_int("duzen_indexi", 0), liste, uygun);
-                durum.set("duzen_indexi", sonuc.index);
-                secim = sonuc.asker;
+                motor::Array secilebilir;
+                for (const std::string_view tur : uygun)
+                    secilebilir.push_back(std::string(tur));
+                const motor::Dictionary sonuc = DenemeDunyasiServisi::duzenden_sec(
+                    duzen->as_array(), durum.get_int("duzen_indexi", 0), liste, secilebilir);
+                durum.set("duzen_indexi", sonuc.get_int("index"));
+                secim = sonuc.get_string("asker");
             } else {
                 // The same swaps as shuffling the units themselves, done on their places.
                 std::vector<int> sira(uygun.size());

@@ -1,5 +1,6 @@
 // The team lobby on the battle scene: opening it, its screen, the invite candidates, the start of its battle
 // and the clearing after it.
+#include "dunya/DenemeDunyasi.hpp"
 #include "modlar/CokOyunculuTestServisi.hpp"
 #include "motor/controls.hpp"
 #include "motor/format.hpp"
@@ -284,7 +285,7 @@ void Zarvenik::_test_savasini_temizle()
     _normal_savas_slotlarini_goster();
 }
 
-// ---- Operations of other parts that the lobby calls (stand-ins until their owners fill them) ----
+// ---- The map-boss battle (a stand-in until its owner fills it) and the world's answers ----
 
 void Zarvenik::_harita_boss_savasini_yukle(const std::string& boss_turu, int zorluk)
 {
@@ -295,33 +296,26 @@ void Zarvenik::_harita_boss_savasini_yukle(const std::string& boss_turu, int zor
 
 motor::Array Zarvenik::_dunya_bot_profilleri_al(motor::Node* dunya)
 {
-    // Answered by the world node once it exists.
-    (void)dunya;
-    return {};
+    const DenemeDunyasi* d = deneme_dunyasi(dunya);
+    return d ? d->profiller() : motor::Array();
 }
 
 motor::Array Zarvenik::_dunya_arena_adaylari_al(motor::Node* dunya, int grup)
 {
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)grup;
-    return {};
+    const DenemeDunyasi* d = deneme_dunyasi(dunya);
+    return d ? d->servis.arena_adaylari(grup) : motor::Array();
 }
 
 motor::Dictionary Zarvenik::_dunya_bot_al(motor::Node* dunya, const std::string& bot_id)
 {
-    // Answered by the world node once it exists.
-    (void)dunya;
-    (void)bot_id;
-    return {};
+    const DenemeDunyasi* d = deneme_dunyasi(dunya);
+    return d ? d->servis.bot_al(bot_id) : motor::Dictionary();
 }
 
 bool Zarvenik::_dunya_bot_boss_hakki_var(motor::Node* dunya, const motor::Dictionary& profil)
 {
-    // Answered by the world node once it exists; the local world gives no bot a boss right.
-    (void)dunya;
-    (void)profil;
-    return false;
+    const DenemeDunyasi* d = deneme_dunyasi(dunya);
+    return d && d->servis.bot_boss_hakki_var(profil, DenemeDunyasiServisi::simdi());
 }
 
 } // namespace oyun

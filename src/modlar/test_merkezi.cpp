@@ -147,9 +147,4 @@ void Zarvenik::_test_boss_secim_ekrani_ac()
              "GERI");
 }
 
-void Zarvenik::_deneme_oyuncularini_goster()
-{
-    // Filled by the local world.
-}
-
 } // namespace oyun

@@ -1148,23 +1148,21 @@ public:
     virtual void _kale_duello_aura_ac(const std::string& taraf, int yildiz);
     virtual void _kale_duello_aura_zirh(Asker& asker);
     virtual void _kale_duello_aura_iyilestir(const std::string& taraf);
-    // -- Operations of other parts these call; each is a stand-in until its owner fills it --
+    // -- Operations of other parts these call --
     // Filled by the map-boss battles.
     virtual void _harita_boss_savasini_yukle(const std::string& boss_turu, int zorluk = 1);
-    // Filled by the local world: the world's players screen.
-    virtual void _deneme_oyuncularini_goster();
-    // Answered by the world node once it exists: its bot profiles (profiller).
+    // The world node's bot profiles (profiller).
     virtual motor::Array _dunya_bot_profilleri_al(motor::Node* dunya);
-    // Answered by the world node once it exists: the rules service's arena_adaylari of a group.
+    // The world rules service's arena_adaylari of a group.
     virtual motor::Array _dunya_arena_adaylari_al(motor::Node* dunya, int grup);
-    // Answered by the world node once it exists: the rules service's bot_al (empty for an unknown id).
+    // The world rules service's bot_al (empty for an unknown id).
     virtual motor::Dictionary _dunya_bot_al(motor::Node* dunya, const std::string& bot_id);
-    // Answered by the world node once it exists: the rules service's bot_boss_hakki_var for now.
+    // The world rules service's bot_boss_hakki_var for now.
     virtual bool _dunya_bot_boss_hakki_var(motor::Node* dunya, const motor::Dictionary& profil);
-    // Answered by the world node once it exists: its kale_macini_bitir (the result of a duel shown live).
+    // The world node's kale_macini_bitir (the result of a duel shown live).
     virtual void _dunya_kale_macini_bitir(motor::Node* dunya, const std::string& mac_id,
                                           const motor::Dictionary& sonuc);
-    // Answered by the world node once it exists: sets its canli_kale_oyunu to this scene.
+    // Sets the world node's canli_kale_oyunu to this scene.
     virtual void _dunya_canli_kale_oyunu_ayarla(motor::Node* dunya);
 
     // ==== Image loading, unit animations and battle scenery ====

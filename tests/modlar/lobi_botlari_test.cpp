@@ -1,6 +1,5 @@
 // The lobby bots in battle: their states, the formation pick, waiting for energy, the spending limit, the
 // garrison's stars and bonuses, the lanes they enter on and the duel aura they open.
-#include "modlar/duzen_secimi.hpp"
 #include "modlar_ortami.hpp"
 
 #include <gtest/gtest.h>
@@ -85,35 +84,6 @@ TEST(LobiBotlari, EachBotMemberGetsAStateFromItsTechnologies)
     s.sahne._test_bot_enerjilerini_arttir();
     EXPECT_EQ(s.durum("zengin").get_int("enerji"), 10);
     EXPECT_EQ(s.durum("takimsiz").get_int("enerji"), 7);
-}
-
-TEST(LobiBotlari, TheFormationPicksTheNextAffordableUnit)
-{
-    const auto ork = oyun::irk_ordusu_bul("ork")->birlikler;
-    struct Satir
-    {
-        motor::Array duzen;
-        std::int64_t index;
-        std::vector<std::string_view> uygun;
-        std::string asker;
-        std::int64_t yeni_index;
-    };
-    const Satir satirlar[] = {
-        {{0, 1, 0, 1}, 2, {"ork_okcu"}, "ork_okcu", 4},
-        {{0, 1, 0, 1}, 0, {"ork_okcu", "ork_milisi"}, "ork_milisi", 1},
-        // Entries wrap around the roster, negative ones too.
-        {{7}, 0, {"zirhli_ork"}, "zirhli_ork", 1},
-        {{-1}, 0, {"tecrubeli_ork"}, "tecrubeli_ork", 1},
-        // Nothing of the formation is affordable: the first affordable unit, the index past every try.
-        {{3, 4}, 5, {"ork_okcu", "ork_milisi"}, "ork_okcu", 7},
-        {{}, 3, {"ork_milisi"}, "ork_milisi", 3},
-        {{0, 1}, 3, {}, "", 3},
-    };
-    for (const Satir& s : satirlar) {
-        const oyun::DuzenSecimi secim = oyun::duzenden_sec(s.duzen, s.index, ork, s.uygun);
-        EXPECT_EQ(secim.asker, s.asker) << s.duzen.size() << " " << s.index;
-        EXPECT_EQ(secim.index, s.yeni_index) << s.duzen.size() << " " << s.index;
-    }
 }
 
 TEST(LobiBotlari, AnUnaffordableChoiceWaitsWithItsFormationIndex)

@@ -183,7 +183,7 @@ TEST_F(LobiEkrani, LeavingALobbyGoesBackWhereItCameFrom)
     sahne->dunya = std::make_unique<motor::Node>("DenemeDunyasi");
     sahne->_test_lobisini_ac("kale");
     ASSERT_TRUE(bas(*sahne, "LOBIDEN_CIK"));
-    EXPECT_EQ(sahne->cagrilar.back(), "deneme_oyunculari");
+    EXPECT_EQ(sahne->cagrilar.back(), "deneme_oyunculari:ork:0");
 }
 
 TEST_F(LobiEkrani, TheStartChecksRightsGroupsAndReadiness)

@@ -97,7 +97,10 @@ public:
 
     motor::Node* _deneme_dunyasi_al() override { return kale_duello_modu ? nullptr : dunya.get(); }
     motor::Node* _hazir_dunya_dugumu_al() override { return dunya.get(); }
-    void _deneme_oyuncularini_goster() override { yaz("deneme_oyunculari"); }
+    void _deneme_oyuncularini_goster(const std::string& irk, int sayfa) override
+    {
+        yaz("deneme_oyunculari:" + irk + ":" + std::to_string(sayfa));
+    }
     motor::Array _dunya_bot_profilleri_al(motor::Node*) override { return dunya_botlari; }
     motor::Array _dunya_arena_adaylari_al(motor::Node*, int grup) override
     {
