@@ -28,7 +28,7 @@ void BM_AnaSahneIlkKareye(benchmark::State& state)
     motor::AppOptions secenekler;
     secenekler.headless = true;
     secenekler.vsync = false;
-    secenekler.max_fps = 0;
+    secenekler.pace_frames = false;
     motor::App uygulama(agac, secenekler);
     if (!uygulama.ok()) {
         state.SkipWithError("Başsız çizici açılamadı");

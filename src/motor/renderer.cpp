@@ -12,7 +12,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace motor {
@@ -59,6 +62,30 @@ bool is_convex(std::span<const Vec2> p)
             return false;
     }
     return true;
+}
+
+// The name an OpenGL renderer's driver gives itself when it draws on the processor (Mesa's llvmpipe,
+// softpipe or swrast, as on a virtual display with no GPU), else empty. Such a driver spreads every frame over
+// all cores and presents by copying it back, at several times the cost of the software renderer.
+std::string cpu_rasterizer_name(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string_view(info.name).substr(0, 6) != "opengl")
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* raw = get_string ? get_string(GL_RENDERER_NAME) : nullptr;
+    if (!raw)
+        return {};
+    std::string name(reinterpret_cast<const char*>(raw));
+    std::string lower = name;
+    for (char& ch : lower)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+        if (lower.find(cpu) != std::string::npos)
+            return name;
+    return {};
 }
 
 // Below this many unchanged entries at the back of a frame, copying a cached layer saves nothing.
@@ -200,10 +227,23 @@ std::unique_ptr<Renderer> Renderer::create_for_window(void* sdl_window, bool vsy
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!software)
         impl->sdl = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_ACCELERATED);
+    // Unless a render driver was asked for by name, an OpenGL that runs on the processor gives way.
+    if (impl->sdl && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        const std::string rasterizer = cpu_rasterizer_name(impl->sdl);
+        if (!rasterizer.empty()) {
+            console_line("OpenGL işlemcide çalışıyor (" + rasterizer + "), yazılım çizici kullanılıyor.");
+            SDL_DestroyRenderer(impl->sdl);
+            impl->sdl = nullptr;
+            software = true;
+        }
+    }
     if (!impl->sdl) {
         if (!software)
             console_line(std::string("Donanım hızlandırması yok, yazılım çizici kullanılıyor: ") +
                          SDL_GetError());
+        // The software renderer's frames go to the window as they are; otherwise SDL would hand each one to
+        // an OpenGL texture, which without a GPU costs more than drawing the frame.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         impl->sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!impl->sdl) {
@@ -230,6 +270,13 @@ std::unique_ptr<Renderer> Renderer::create_for_window(void* sdl_window, bool vsy
 bool Renderer::is_software() const
 {
     return impl_->software;
+}
+
+bool Renderer::presents_with_vsync() const
+{
+    SDL_RendererInfo info{};
+    return impl_->window && !impl_->software && SDL_GetRendererInfo(impl_->sdl, &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 std::string Renderer::driver_name() const
 {
@@ -271,14 +318,23 @@ void Renderer::begin_frame(Color clear)
     if (impl_->target)
         SDL_SetRenderTarget(impl_->sdl, impl_->target);
     SDL_RenderSetClipRect(impl_->sdl, nullptr);
-    SDL_Color c = to_sdl(clear);
-    SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(impl_->sdl, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(impl_->sdl);
+    // Cleared when the first thing is drawn: a copy of the cached layer covers every pixel by itself.
+    pending_clear_ = true;
     xform_ = Xform{};
     modulate_ = Color();
     clips_.clear();
     clip_empty_ = false;
+}
+
+void Renderer::flush_clear()
+{
+    if (!pending_clear_)
+        return;
+    pending_clear_ = false;
+    SDL_Color c = to_sdl(clear_);
+    SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(impl_->sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(impl_->sdl);
 }
 
 void Renderer::draw_tree(Node* root)
@@ -356,6 +412,7 @@ void Renderer::draw_entries(std::size_t first)
             SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_NONE);
             SDL_RenderSetClipRect(impl_->sdl, nullptr);
             SDL_RenderCopy(impl_->sdl, impl_->layer, nullptr, nullptr);
+            pending_clear_ = false;
             ++stats_.draw_calls;
             for (std::size_t i = first; i < first + cached; ++i)
                 cache_.keep(*list_[i].item);
@@ -366,6 +423,7 @@ void Renderer::draw_entries(std::size_t first)
         previous_key_ = key;
     }
     fresh_frame_ = false;
+    flush_clear();
     for (std::size_t i = from; i < list_.size(); ++i)
         draw_entry(list_[i]);
 }
@@ -422,15 +480,19 @@ void Renderer::draw_entry(const DrawEntry& e)
 
 void Renderer::end_frame()
 {
+    flush_clear();
     if (impl_->target) {
         SDL_SetRenderTarget(impl_->sdl, nullptr);
         SDL_RenderSetClipRect(impl_->sdl, nullptr);
-        SDL_SetRenderDrawColor(impl_->sdl, 0, 0, 0, 255);
-        SDL_RenderClear(impl_->sdl);
         int ow = 0, oh = 0;
         SDL_GetRendererOutputSize(impl_->sdl, &ow, &oh);
         Letterbox box = Letterbox::fit(Vec2(ow, oh), Vec2(impl_->width, impl_->height));
         SDL_Rect dst = to_pixels(box.viewport);
+        // Black bars only where the canvas does not reach.
+        if (dst.x > 0 || dst.y > 0 || dst.w < ow || dst.h < oh) {
+            SDL_SetRenderDrawColor(impl_->sdl, 0, 0, 0, 255);
+            SDL_RenderClear(impl_->sdl);
+        }
         SDL_RenderCopy(impl_->sdl, impl_->target, nullptr, &dst);
         SDL_RenderPresent(impl_->sdl);
     }

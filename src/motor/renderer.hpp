@@ -62,6 +62,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     bool is_software() const;
+    // Presenting waits for the display's vertical refresh (asked for and granted by the driver; some
+    // drivers still do not wait, which the frame pacer finds out).
+    bool presents_with_vsync() const;
     // SDL's name for the render driver ("software", "opengl", ...).
     std::string driver_name() const;
     bool is_windowed() const;
@@ -115,6 +118,7 @@ private:
     // Draws list_ from `first` on, through the cached layer when it holds the unchanged entries at the back.
     void draw_entries(std::size_t first);
     bool rebuild_layer(std::size_t first, std::size_t count);
+    void flush_clear();
 
     std::unique_ptr<Impl> impl_;
     Xform xform_;
@@ -152,6 +156,8 @@ private:
     bool layer_cache_ = true;
     // Set by begin_frame until the frame's first tree is drawn.
     bool fresh_frame_ = false;
+    // begin_frame's clear, not done yet.
+    bool pending_clear_ = false;
     LayerKey previous_key_;
     std::vector<EntrySignature> signatures_, previous_signatures_, layer_signatures_;
     LayerKey layer_key_;

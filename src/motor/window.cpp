@@ -13,7 +13,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <thread>
 
 namespace motor {
 
@@ -53,6 +55,7 @@ App::App(SceneTree& tree, AppOptions options)
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0)
             impl_->subsystems = SDL_INIT_EVENTS;
         renderer_ = Renderer::create_headless();
+        pacer_.emplace(0.0, false);
         return;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -86,6 +89,12 @@ App::App(SceneTree& tree, AppOptions options)
         const char* video = SDL_GetCurrentVideoDriver();
         console_line(std::string("Pencere açıldı: görüntü sürücüsü ") + (video ? video : "?") + ", çizici " +
                      renderer_->driver_name());
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(impl_->window);
+        const double hz =
+            display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0.0;
+        // A software renderer never waits for the display; a hardware one says whether it asked to.
+        pacer_.emplace(hz, options_.vsync && renderer_->presents_with_vsync());
     }
 }
 
@@ -140,19 +149,17 @@ void App::render_frame()
 
 void App::pace_frame()
 {
-    // Vsync paces a hardware window by itself; everything else sleeps off the rest of the frame.
-    bool paced = impl_->window && options_.vsync && !renderer_->is_software();
-    if (paced || options_.max_fps <= 0)
+    if (!options_.pace_frames || !pacer_)
         return;
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 frame = freq / static_cast<Uint64>(options_.max_fps);
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (last_present_ && now - last_present_ < frame) {
-        Uint64 wait_ms = (frame - (now - last_present_)) * 1000 / freq;
-        if (wait_ms > 0)
-            SDL_Delay(static_cast<Uint32>(wait_ms));
-    }
-    last_present_ = SDL_GetPerformanceCounter();
+    const bool waited = pacer_->display_waits();
+    const double now =
+        static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double sleep = pacer_->after_present(now);
+    if (waited && !pacer_->display_waits())
+        console_line("Ekran kareleri beklemiyor (dikey eşitleme yok); kareler ekranın hızına göre uyutuluyor.");
+    // A real sleep: the thread gives the core up rather than spinning until the next frame.
+    if (sleep > 0.0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
 }
 
 bool App::step()

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "motor/canvas_item.hpp"
+#include "motor/frame_pacer.hpp"
 #include "motor/letterbox.hpp"
 #include "motor/renderer.hpp"
 #include "motor/scene_tree.hpp"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace motor {
@@ -28,8 +30,9 @@ struct AppOptions
     // Measure and draw text with the text engine while the app runs (otherwise the measurer and painter set
     // elsewhere, or the placeholders).
     bool use_text_engine = true;
-    // Frames a second at most when presenting does not wait for the screen (0: no cap).
-    int max_fps = 60;
+    // When presenting does not wait for the display, sleep off the rest of each frame so frames follow the
+    // display's refresh rate (60 Hz when unknown; headless: 60 Hz). Off: as fast as the machine goes.
+    bool pace_frames = true;
 };
 
 class App
@@ -52,8 +55,8 @@ public:
 
     void set_clear_color(Color c) { clear_color_ = c; }
 
-    // One frame: polls events, steps the tree by the clock, renders and presents (capped to max_fps when the
-    // screen does not pace it). False once quit was asked (window closed, or the tree's quit()).
+    // One frame: polls events, steps the tree by the clock, renders and presents (then sleeps to the display's
+    // rate when presenting did not wait for it). False once quit was asked (window closed, or the tree's quit()).
     bool step();
     // Runs frames until quit, or until `max_frames` frames when positive. Returns the tree's exit code.
     int run(int max_frames = 0);
@@ -73,7 +76,7 @@ private:
     std::unique_ptr<Impl> impl_;
     std::unique_ptr<Renderer> renderer_;
     Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
-    std::uint64_t last_present_ = 0;
+    std::optional<FramePacer> pacer_;
 };
 
 } // namespace motor
