@@ -116,13 +116,9 @@ void Zarvenik::_kale_duello_bitir(const std::string& kazanan, const std::string&
         return;
     _kale_tekrar_kaydet();
     oyun_bitti = true;
+    _tur_durumunu_dondur();
+    // Unlike the other ends, a duel leaves no turn marked as running.
     tur_isleniyor = false;
-    bekleyen_pve_tur_sayisi = 0;
-    aktif_tur_baslangic_ms = -1;
-    if (!kale_duello_hizli) {
-        if (motor::Button* buton = tur_butonu.get())
-            buton->set_disabled(true);
-    }
 
     kale_duello_sonuc = motor::Dictionary{
         {"kazanan", kazanan},

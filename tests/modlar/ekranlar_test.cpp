@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace modlar_test {
 namespace {
@@ -59,6 +60,24 @@ const std::vector<Ekran>& ekranlar()
 
 class Ekranlar : public SahneTesti
 {
+protected:
+    // The folder the pictures go to.
+    std::string klasor()
+    {
+        const char* istenen = std::getenv("ZARVENIK_MODLAR_GORUNTULERI");
+        const std::string yol = istenen ? istenen : dizin_.path().string();
+        std::filesystem::create_directories(yol);
+        return yol;
+    }
+    // Made before the screens: the fitting of translated texts measures with the app's text engine.
+    std::unique_ptr<motor::App> uygulama_kur()
+    {
+        motor::AppOptions secenek;
+        secenek.headless = true;
+        auto uygulama = std::make_unique<motor::App>(agac_, secenek);
+        EXPECT_TRUE(uygulama->ok());
+        return uygulama;
+    }
 };
 
 TEST_F(Ekranlar, EachScreenInEachLanguageIsNamedByItsIdAndFullyTranslated)
@@ -98,13 +117,8 @@ TEST_F(Ekranlar, EachScreenInEachLanguageIsNamedByItsIdAndFullyTranslated)
 
 TEST_F(Ekranlar, TheScreensAreDrawnInTurkishAndArabic)
 {
-    const char* istenen = std::getenv("ZARVENIK_MODLAR_GORUNTULERI");
-    const std::string klasor = istenen ? istenen : dizin_.path().string();
-    std::filesystem::create_directories(klasor);
-    motor::AppOptions secenek;
-    secenek.headless = true;
-    motor::App uygulama(agac_, secenek);
-    ASSERT_TRUE(uygulama.ok());
+    const std::string klasor = this->klasor();
+    const std::unique_ptr<motor::App> uygulama = uygulama_kur();
     KayitciSahne* sahne = baslat();
     sahne->aktif_oyuncu_irki = "elf";
     sahne->test_bot_profilleri =
@@ -117,13 +131,13 @@ TEST_F(Ekranlar, TheScreensAreDrawnInTurkishAndArabic)
         for (const Ekran& ekran : ekranlar()) {
             ekran.ac(*sahne);
             const std::string yol = klasor + "/" + ekran.kimlik + "_" + ek + ".png";
-            ASSERT_TRUE(uygulama.run_headless(2, yol));
+            ASSERT_TRUE(uygulama->run_headless(2, yol));
             motor::ImageResult resim = motor::load_png(yol);
             ASSERT_TRUE(resim) << resim.error;
         }
         // A ready seat card is green: the lobby's first card.
         sahne->_test_lobisini_ac("pvp");
-        ASSERT_TRUE(uygulama.run_headless(2, klasor + "/lobi_pvp_" + ek + ".png"));
+        ASSERT_TRUE(uygulama->run_headless(2, klasor + "/lobi_pvp_" + ek + ".png"));
         motor::ImageResult lobi = motor::load_png(klasor + "/lobi_pvp_" + ek + ".png");
         ASSERT_TRUE(lobi);
         const std::uint8_t* p = lobi.image->pixel(70, 240);
@@ -133,13 +147,8 @@ TEST_F(Ekranlar, TheScreensAreDrawnInTurkishAndArabic)
 
 TEST_F(Ekranlar, AShownDuelAndItsResultAreDrawnInTurkishAndArabic)
 {
-    const char* istenen = std::getenv("ZARVENIK_MODLAR_GORUNTULERI");
-    const std::string klasor = istenen ? istenen : dizin_.path().string();
-    std::filesystem::create_directories(klasor);
-    motor::AppOptions secenek;
-    secenek.headless = true;
-    motor::App uygulama(agac_, secenek);
-    ASSERT_TRUE(uygulama.ok());
+    const std::string klasor = this->klasor();
+    const std::unique_ptr<motor::App> uygulama = uygulama_kur();
     for (const char* dil : {"Türkçe", "العربية"}) {
         oyun::Dil::dil_sec(dil);
         const std::string ek = std::string(dil) == "Türkçe" ? "tr" : "ar";
@@ -155,11 +164,11 @@ TEST_F(Ekranlar, AShownDuelAndItsResultAreDrawnInTurkishAndArabic)
             for (int i = 0; i < 200 && s->tur_isleniyor; ++i)
                 kare(0.05);
         }
-        ASSERT_TRUE(uygulama.run_headless(2, klasor + "/duello_" + ek + ".png"));
+        ASSERT_TRUE(uygulama->run_headless(2, klasor + "/duello_" + ek + ".png"));
         s->osmanli_portal_cani = 0;
         s->_oyunu_bitir(true);
         const std::string sonuc = klasor + "/duello_sonucu_" + ek + ".png";
-        ASSERT_TRUE(uygulama.run_headless(2, sonuc));
+        ASSERT_TRUE(uygulama->run_headless(2, sonuc));
         ASSERT_TRUE(motor::load_png(sonuc));
     }
 }
