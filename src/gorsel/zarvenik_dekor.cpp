@@ -232,7 +232,7 @@ void Zarvenik::_oyuncu_ana_kale_gorselini_guncelle()
     kale->set_size(yer.boyut);
     kale->set_z_index(BINA_Z);
     kale->set_modulate(BINA_TONU);
-    motor::console_line("Oyuncu ana kale görseli değişti. Irk: " + aktif_oyuncu_irki + " Yol: " + yol);
+    motor::console_trace("Oyuncu ana kale görseli değişti. Irk: " + aktif_oyuncu_irki + " Yol: " + yol);
 }
 
 void Zarvenik::_osmanli_portal_gorselini_goster(bool goster)

@@ -1,42 +1,82 @@
-// Console output and the test capture behind it.
+// Console output by level, the once-per-text rule for warnings and errors, and the test capture behind it.
 #include "motor/console.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <unordered_set>
 
 namespace motor {
 
 namespace {
 std::mutex console_mutex;
 std::vector<ConsoleCapture*> live_captures;
+std::atomic<bool> verbose{false};
+// Texts already printed; past the bound new texts are printed every time rather than remembered.
+std::unordered_set<std::string> printed_texts;
+constexpr std::size_t PRINTED_TEXTS_MAX = 4096;
 } // namespace
 
 struct ConsoleAccess
 {
-    static void emit(std::FILE* stream, bool error, std::string_view line)
+    static void emit(ConsoleLevel level, std::string_view line)
     {
         std::lock_guard lock(console_mutex);
-        // One fwrite per line keeps lines from two threads from interleaving mid-line.
-        std::string out;
-        out.reserve(line.size() + 1);
-        out.append(line);
-        out.push_back('\n');
-        std::fwrite(out.data(), 1, out.size(), stream);
-        std::fflush(stream);
+        bool print = true;
+        if (verbose) {
+            print = true;
+        } else if (level == ConsoleLevel::Trace) {
+            print = false;
+        } else if (printed_texts.size() < PRINTED_TEXTS_MAX) {
+            print = printed_texts.emplace(line).second;
+        } else {
+            print = printed_texts.find(std::string(line)) == printed_texts.end();
+        }
+        if (print) {
+            // One fwrite per line keeps lines from two threads from interleaving mid-line.
+            std::string out;
+            out.reserve(line.size() + 1);
+            out.append(line);
+            out.push_back('\n');
+            std::FILE* stream = level == ConsoleLevel::Error ? stderr : stdout;
+            std::fwrite(out.data(), 1, out.size(), stream);
+            std::fflush(stream);
+        }
         for (ConsoleCapture* c : live_captures)
-            c->entries_.push_back({error, std::string(line)});
+            c->entries_.push_back({level == ConsoleLevel::Error, std::string(line), level, print});
     }
 };
 
 void console_line(std::string_view line)
 {
-    ConsoleAccess::emit(stdout, false, line);
+    ConsoleAccess::emit(ConsoleLevel::Warning, line);
 }
 
 void console_error(std::string_view line)
 {
-    ConsoleAccess::emit(stderr, true, line);
+    ConsoleAccess::emit(ConsoleLevel::Error, line);
+}
+
+void console_trace(std::string_view line)
+{
+    // Nothing is formatted or locked for a line nobody will see, unless a test is listening.
+    if (!verbose) {
+        std::lock_guard lock(console_mutex);
+        if (live_captures.empty())
+            return;
+    }
+    ConsoleAccess::emit(ConsoleLevel::Trace, line);
+}
+
+void set_console_verbose(bool on)
+{
+    verbose = on;
+}
+
+bool console_verbose()
+{
+    return verbose;
 }
 
 ConsoleCapture::ConsoleCapture()
@@ -72,6 +112,16 @@ std::vector<std::string> ConsoleCapture::errors() const
     std::vector<std::string> out;
     for (const Entry& e : entries_)
         if (e.error)
+            out.push_back(e.text);
+    return out;
+}
+
+std::vector<std::string> ConsoleCapture::printed() const
+{
+    std::lock_guard lock(console_mutex);
+    std::vector<std::string> out;
+    for (const Entry& e : entries_)
+        if (e.printed)
             out.push_back(e.text);
     return out;
 }

@@ -87,8 +87,8 @@ App::App(SceneTree& tree, AppOptions options)
     renderer_ = Renderer::create_for_window(impl_->window, options_.vsync, options_.software);
     if (renderer_) {
         const char* video = SDL_GetCurrentVideoDriver();
-        console_line(std::string("Pencere açıldı: görüntü sürücüsü ") + (video ? video : "?") + ", çizici " +
-                     renderer_->driver_name());
+        console_trace(std::string("Pencere açıldı: görüntü sürücüsü ") + (video ? video : "?") +
+                      ", çizici " + renderer_->driver_name());
         SDL_DisplayMode mode{};
         const int display = SDL_GetWindowDisplayIndex(impl_->window);
         const double hz =
@@ -156,7 +156,8 @@ void App::pace_frame()
         static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
     const double sleep = pacer_->after_present(now);
     if (waited && !pacer_->display_waits())
-        console_line("Ekran kareleri beklemiyor (dikey eşitleme yok); kareler ekranın hızına göre uyutuluyor.");
+        console_trace(
+            "Ekran kareleri beklemiyor (dikey eşitleme yok); kareler ekranın hızına göre uyutuluyor.");
     // A real sleep: the thread gives the core up rather than spinning until the next frame.
     if (sleep > 0.0)
         std::this_thread::sleep_for(std::chrono::duration<double>(sleep));

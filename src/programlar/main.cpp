@@ -9,6 +9,7 @@
 #include "sahne/zarvenik.hpp"
 
 #include <charconv>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ struct Secenekler
     std::string veri_dizini;
     // --deneme-ekrani: the engine's control test screen instead of the game.
     bool deneme_ekrani = false;
+    // --ayrintili (or ZARVENIK_AYRINTILI set to anything but "0"): trace lines on the console too.
+    bool ayrintili = false;
 };
 
 // The main scene's name in the scene registry.
@@ -58,10 +61,12 @@ bool secenekleri_oku(int argc, char** argv, Secenekler& s)
             }
         } else if (a == "--deneme-ekrani") {
             s.deneme_ekrani = true;
+        } else if (a == "--ayrintili") {
+            s.ayrintili = true;
         } else {
             motor::console_error(std::string("Bilinmeyen seçenek: ") + argv[i]);
             motor::console_error("Kullanım: zarvenik [--ekran-goruntusu YOL] [--kare N] [--yazilim-cizici] "
-                                 "[--veri-dizini YOL] [--deneme-ekrani]");
+                                 "[--veri-dizini YOL] [--deneme-ekrani] [--ayrintili]");
             return false;
         }
     }
@@ -72,9 +77,14 @@ bool secenekleri_oku(int argc, char** argv, Secenekler& s)
 
 int main(int argc, char** argv)
 {
+    // The environment asks for the verbose console as the option does (for runs started by other tools).
+    if (const char* ortam = std::getenv("ZARVENIK_AYRINTILI"); ortam && *ortam && std::string_view(ortam) != "0")
+        motor::set_console_verbose(true);
     Secenekler s;
     if (!secenekleri_oku(argc, argv, s))
         return 2;
+    if (s.ayrintili)
+        motor::set_console_verbose(true);
 
     // Before anything reads the profile: the language service picks its language from it.
     if (!s.veri_dizini.empty())

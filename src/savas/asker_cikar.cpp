@@ -32,7 +32,7 @@ void Zarvenik::_asker_cikar(const std::string& asker_turu, int slot_satiri, cons
         konum = ozel_konum;
 
     if (_slot_dolu_mu(slot_satiri, konum)) {
-        motor::console_line("Spawn dolu, asker çıkmadı.");
+        motor::console_trace("Spawn dolu, asker çıkmadı.");
         return;
     }
 

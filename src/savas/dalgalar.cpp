@@ -275,7 +275,7 @@ void Zarvenik::_bekleyen_bot_dalgasini_cikarmayi_dene()
     if (!_portal_spawn_alani_bos_mu()) {
         // Said again every turn the queue waits; a hidden fast-mode battle says nothing.
         if (!kale_duello_hizli)
-            motor::console_line("Portal giriş alanı dolu; bekleyen dalga sayısı: " +
+            motor::console_trace("Portal giriş alanı dolu; bekleyen dalga sayısı: " +
                                 std::to_string(bot_dalga_kuyrugu.size()));
         return;
     }

@@ -50,7 +50,7 @@ void Zarvenik::_savas_enerji_degerlerini_yenile()
     max_enerji = temel_max_enerji;
     // No technology raises the cap: start energy above it is cut.
     mevcut_enerji = std::clamp(_savas_baslangic_enerjisi_al(), 0, max_enerji);
-    motor::console_line(motor::format(
+    motor::console_trace(motor::format(
         "Savaş enerjisi: %d/%d, tur başına +%d, harcama limiti %d",
         {mevcut_enerji, max_enerji, tur_basina_enerji_artisi, savas_max_enerji_kullanim_limiti}));
 }
@@ -67,7 +67,7 @@ bool Zarvenik::_savas_enerji_kullanilabilir_mi(int miktar)
 bool Zarvenik::_savas_enerji_harca(int miktar)
 {
     if (!_savas_enerji_kullanilabilir_mi(miktar)) {
-        motor::console_line(motor::format(
+        motor::console_trace(motor::format(
             "Enerji yetmedi: gereken %d, enerji %d, harcanan %d/%d",
             {miktar, mevcut_enerji, savasta_kullanilan_enerji, savas_max_enerji_kullanim_limiti}));
         return false;
@@ -86,7 +86,7 @@ void Zarvenik::_enerji_arttir(int miktar)
     mevcut_enerji = std::clamp(mevcut_enerji + miktar, 0, max_enerji);
     // A hidden fast-mode battle gains energy every turn of thousands of unattended duels: no line for each.
     if (!kale_duello_hizli)
-        motor::console_line(motor::format("Enerji +%d: %d/%d", {miktar, mevcut_enerji, max_enerji}));
+        motor::console_trace(motor::format("Enerji +%d: %d/%d", {miktar, mevcut_enerji, max_enerji}));
     _enerji_gorunumunu_guncelle();
 }
 

@@ -54,7 +54,7 @@ motor::Task<> Zarvenik::_askeri_oldur(std::shared_ptr<Asker> asker, std::string 
     asker->kul_yaniklari.clear();
     if (!kale_duello_hizli)
         _ses_efekti_cal("olum", 1.0, 100);
-    motor::console_line(olum_yazisi + " " + asker->tur);
+    motor::console_trace(olum_yazisi + " " + asker->tur);
     _gunah_tasiyicisi_olumden_guc_al(*asker);
     _nekromansir_olum_sayaci_arttir(*asker);
     if (asker->tur == "kucuk_kobra"sv) {

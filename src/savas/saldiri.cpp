@@ -182,7 +182,7 @@ motor::Task<void> Zarvenik::_karsi_saldiri_kontrol_et(std::shared_ptr<Asker> sav
     if (!savunan || !saldiran || savunan->oluyor)
         co_return;
     if (savunan->korku_turu > 0) {
-        motor::console_line(savunan->tur + " korkuda olduğu için karşı saldırı yapamadı.");
+        motor::console_trace(savunan->tur + " korkuda olduğu için karşı saldırı yapamadı.");
         co_return;
     }
     if (saldiran->oluyor || savunan->karsi_saldiri <= 0)

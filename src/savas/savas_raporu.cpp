@@ -251,7 +251,7 @@ void Zarvenik::_savas_sonucunu_raporla(const std::string& baslik)
     }
     // A hidden runner plays many duels in a row; the console gets the reports of battles someone watches.
     if (!kale_duello_hizli)
-        motor::console_line(baslik + rapor);
+        motor::console_trace(baslik + rapor);
 }
 
 // ---- Continue ----

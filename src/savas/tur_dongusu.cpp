@@ -117,7 +117,7 @@ motor::Task<void> Zarvenik::tur_bitir()
 
     if (!kale_duello_hizli) {
         const auto sure = static_cast<std::int64_t>(motor::clock().ticks_msec()) - aktif_tur_baslangic_ms;
-        motor::console_line(motor::format("Tur süresi: %d ms", {sure}));
+        motor::console_trace(motor::format("Tur süresi: %d ms", {sure}));
     }
     aktif_tur_baslangic_ms = -1;
 

@@ -117,7 +117,7 @@ void Zarvenik::_elf_kritik_saldiri_hazirla(Asker& saldiran)
     saldiran.gecici_elf_kritik = true;
     // A hidden battle writes no line: each one is a flushed write.
     if (!kale_duello_hizli)
-        motor::console_line("Elf kritik vuruş hazırladı: " + saldiran.tur);
+        motor::console_trace("Elf kritik vuruş hazırladı: " + saldiran.tur);
 }
 
 void Zarvenik::_elf_kritik_saldiri_temizle(Asker& saldiran)
@@ -196,7 +196,7 @@ motor::Task<bool> Zarvenik::_yasli_agac_ozel_tur_baslat(const std::shared_ptr<As
         if (!_hedef_bul(asker))
             return {};
         if (!kale_duello_hizli)
-            motor::console_line(motor::format("Yaşlı Ağaç bekliyor. Tur: %d", {sayac}));
+            motor::console_trace(motor::format("Yaşlı Ağaç bekliyor. Tur: %d", {sayac}));
         return yetenek::dogru();
     }
     std::vector<std::shared_ptr<Asker>> hedefler = _yasli_agac_hedefleri_bul(asker);

@@ -40,3 +40,35 @@ TEST(Console, NoCaptureMeansNothingIsKept)
 }
 
 } // namespace
+
+namespace {
+
+// A normal run prints warnings and errors, each text once, and no trace; a verbose one prints every line.
+// The capture sees every line either way, so tests read the lines a run did not print.
+TEST(Console, TraceLinesShowOnlyWhenVerboseAndRepeatsOnlyOnce)
+{
+    ASSERT_FALSE(motor::console_verbose());
+    motor::ConsoleCapture c;
+    motor::console_trace("Enerji +2: 7/10");
+    motor::console_error("Kayıt yazılamadı: \"profil.json\" (test 1)");
+    motor::console_line("PNG yüklenemedi: yok.png (test 1)");
+    motor::console_line("PNG yüklenemedi: yok.png (test 1)");
+    motor::console_error("Kayıt yazılamadı: \"profil.json\" (test 1)");
+    EXPECT_EQ(c.printed(), (std::vector<std::string>{"Kayıt yazılamadı: \"profil.json\" (test 1)",
+                                                     "PNG yüklenemedi: yok.png (test 1)"}));
+    EXPECT_EQ(c.lines().size(), 5u);
+    EXPECT_EQ(c.entries()[0].level, motor::ConsoleLevel::Trace);
+    EXPECT_EQ(c.entries()[1].level, motor::ConsoleLevel::Error);
+    EXPECT_EQ(c.entries()[2].level, motor::ConsoleLevel::Warning);
+
+    c.clear();
+    motor::set_console_verbose(true);
+    motor::console_trace("Enerji +2: 7/10");
+    motor::console_trace("Enerji +2: 7/10");
+    motor::console_line("PNG yüklenemedi: yok.png (test 1)");
+    motor::console_error("Kayıt yazılamadı: \"profil.json\" (test 1)");
+    motor::set_console_verbose(false);
+    EXPECT_EQ(c.printed().size(), 4u);
+}
+
+} // namespace
