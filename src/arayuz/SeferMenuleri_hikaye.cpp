@@ -1,10 +1,11 @@
 // SeferMenuleri's story screens: the story folder, a story's chapter page, the quick-complete button and
 // screen.
 #include "arayuz/SeferMenuleri.hpp"
+#include "arayuz/dogrudan_katman.hpp"
 #include "motor/controls.hpp"
 #include "motor/format.hpp"
-#include "yerellestirme/DilArayuzu.hpp"
 #include "sahne/zarvenik.hpp"
+#include "yerellestirme/DilArayuzu.hpp"
 
 #include <algorithm>
 #include <array>
@@ -20,7 +21,6 @@ constexpr int HIKAYE_SAYISI = 5;
 constexpr int HIKAYE_BOLUM_SAYISI = 10;
 constexpr const char* KILIT = " 🔒";
 
-constexpr int DOGRUDAN_KATMAN_Z = 200;
 const motor::Color KOYU_KATMAN_RENGI{0.035f, 0.025f, 0.02f, 1.0f};
 const motor::Color YARI_SAYDAM_KATMAN_RENGI{0.0f, 0.0f, 0.0f, 0.78f};
 const motor::Color KILITLI_RENK{0.55f, 0.55f, 0.55f, 1.0f};
@@ -86,66 +86,6 @@ constexpr std::array<TarihParcasi, HIKAYE_SAYISI> TARIH_PARCALARI = {{
      4},
 }};
 
-// A screen this module builds itself: the current layer gives up its id and is freed after the frame (a
-// button of it may be running the handler that opened this screen), then the new layer is made; no
-// local-world sync runs.
-motor::ColorRect* dogrudan_katman_kur(Zarvenik& oyun, const std::string& ekran_id, motor::Color renk)
-{
-    if (motor::ColorRect* eski = oyun.bolum_secim_katmani.get()) {
-        eski->set_name("ESKI_KATMAN_" + std::to_string(eski->object_id()));
-        eski->hide();
-        eski->queue_free();
-    }
-    oyun.bolum_secim_katmani.reset();
-    auto katman = std::make_unique<motor::ColorRect>(ekran_id, renk);
-    katman->set_layout_direction(motor::LayoutDirection::LTR);
-    Dil::konumla(katman.get(), {0.0, 0.0});
-    katman->set_size({motor::CANVAS_WIDTH, motor::CANVAS_HEIGHT});
-    katman->set_z_index(DOGRUDAN_KATMAN_Z);
-    katman->set_mouse_filter(motor::MouseFilter::Stop);
-    motor::ColorRect* eklenen = Dil::kontrol_ekle(&oyun, std::move(katman));
-    oyun.bolum_secim_katmani = eklenen;
-    return eklenen;
-}
-
-// A label of a directly built screen: the text is already translated, the font size stays in every language.
-// A wrapped label breaks its lines at word boundaries within its width.
-motor::Label* yazi_ekle(motor::Control* katman, const std::string& ad, const std::string& metin,
-                        motor::Vec2 konum, motor::Vec2 boyut, int font_boyutu, bool ortala,
-                        motor::Color renk = motor::Color(), bool sarmali = false)
-{
-    auto etiket = std::make_unique<motor::Label>(ad, metin);
-    etiket->set_layout_direction(motor::LayoutDirection::LTR);
-    // Before the size: an unwrapped label is at least as wide as its text.
-    etiket->set_autowrap(sarmali);
-    Dil::konumla(etiket.get(), konum);
-    etiket->set_size(boyut);
-    etiket->set_font_size(font_boyutu);
-    etiket->set_modulate(renk);
-    if (ortala)
-        etiket->set_horizontal_alignment(motor::HorizontalAlignment::Center);
-    else
-        etiket->set_horizontal_alignment(Dil::sagdan_sola_mi() ? motor::HorizontalAlignment::Right
-                                                               : motor::HorizontalAlignment::Left);
-    return Dil::kontrol_ekle(katman, std::move(etiket));
-}
-
-// A button of a directly built screen; its action is connected only when it is enabled.
-motor::Button* buton_ekle(motor::Control* katman, const std::string& ad, const std::string& metin,
-                          motor::Vec2 konum, motor::Vec2 boyut, int font_boyutu, std::function<void()> islem,
-                          bool pasif = false)
-{
-    auto buton = std::make_unique<motor::Button>(ad, metin);
-    buton->set_layout_direction(motor::LayoutDirection::LTR);
-    Dil::konumla(buton.get(), konum);
-    buton->set_size(boyut);
-    buton->set_font_size(font_boyutu);
-    buton->set_disabled(pasif);
-    if (!pasif && islem)
-        buton->pressed.connect(std::move(islem));
-    return Dil::kontrol_ekle(katman, std::move(buton));
-}
-
 // The name of a quick-complete mode at the head of its screen.
 std::string hizli_tamamla_mod_adi(const std::string& tur, const std::string& irk)
 {
@@ -170,10 +110,10 @@ void SeferMenuleri::_hikaye_klasoru_ekrani_ac()
     motor::ColorRect* katman = dogrudan_katman_kur(oyun, "HIKAYE_KLASORU_KATMANI", YARI_SAYDAM_KATMAN_RENGI);
     Zarvenik* sahne = &oyun;
 
-    yazi_ekle(katman, "HIKAYE_BASLIGI", Dil::cevir("HİKAYE"), {300.0, 48.0}, {1000.0, 60.0}, 42, true,
-              BASLIK_RENGI);
-    buton_ekle(katman, "GERI_BUTONU", Dil::cevir("GERİ"), {40.0, 40.0}, {200.0, 64.0}, 22,
-               [sahne] { sahne->_bolum_secim_ekrani_olustur(); });
+    dogrudan_yazi_ekle(katman, "HIKAYE_BASLIGI", Dil::cevir("HİKAYE"), {300.0, 48.0}, {1000.0, 60.0}, 42,
+                       true, BASLIK_RENGI);
+    dogrudan_buton_ekle(katman, "GERI_BUTONU", Dil::cevir("GERİ"), {40.0, 40.0}, {200.0, 64.0}, 22,
+                        [sahne] { sahne->_bolum_secim_ekrani_olustur(); });
 
     // Stories 1 and 2 above, 3 and 4 below, 5 centred under them.
     constexpr motor::Vec2 HIKAYE_BUTONU_BOYUTU{440.0, 110.0};
@@ -189,7 +129,7 @@ void SeferMenuleri::_hikaye_klasoru_ekrani_ac()
         std::string metin = Dil::cevir("HİKAYE ") + std::to_string(i);
         if (!acik)
             metin += KILIT;
-        motor::Button* buton = buton_ekle(
+        motor::Button* buton = dogrudan_buton_ekle(
             katman, "HIKAYE_" + std::to_string(i), metin, YERLER[static_cast<std::size_t>(i - 1)],
             HIKAYE_BUTONU_BOYUTU, 24, [sahne, i] { sahne->_hikaye_bolum_ekrani_ac(i); }, !acik);
         if (!acik)
@@ -198,8 +138,8 @@ void SeferMenuleri::_hikaye_klasoru_ekrani_ac()
 
     oyun._hizli_tamamla_butonu_ekle("hikaye", "", {440.0, 600.0}, {720.0, 72.0});
 
-    buton_ekle(katman, "TARIH_KITABI_BUTONU", Dil::cevir("TARİH KİTABI  •  Beş halk, bir dünya"),
-               {440.0, 700.0}, {720.0, 84.0}, 26, [sahne] { sahne->_tarih_kitabi_sayfasi_ekle(0); });
+    dogrudan_buton_ekle(katman, "TARIH_KITABI_BUTONU", Dil::cevir("TARİH KİTABI  •  Beş halk, bir dünya"),
+                        {440.0, 700.0}, {720.0, 84.0}, 26, [sahne] { sahne->_tarih_kitabi_sayfasi_ekle(0); });
 }
 
 void SeferMenuleri::_hikaye_bolum_ekrani_ac(int hikaye_no)
@@ -207,10 +147,10 @@ void SeferMenuleri::_hikaye_bolum_ekrani_ac(int hikaye_no)
     motor::ColorRect* katman = dogrudan_katman_kur(oyun, "HIKAYE_BOLUM_KATMANI", KOYU_KATMAN_RENGI);
     Zarvenik* sahne = &oyun;
 
-    yazi_ekle(katman, "HIKAYE_BASLIGI", Dil::cevir("HİKAYE ") + std::to_string(hikaye_no), {300.0, 40.0},
-              {1000.0, 60.0}, 42, true, BASLIK_RENGI);
-    buton_ekle(katman, "GERI_BUTONU", Dil::cevir("GERİ"), {40.0, 40.0}, {200.0, 64.0}, 22,
-               [sahne] { sahne->_hikaye_klasoru_ekrani_ac(); });
+    dogrudan_yazi_ekle(katman, "HIKAYE_BASLIGI", Dil::cevir("HİKAYE ") + std::to_string(hikaye_no),
+                       {300.0, 40.0}, {1000.0, 60.0}, 42, true, BASLIK_RENGI);
+    dogrudan_buton_ekle(katman, "GERI_BUTONU", Dil::cevir("GERİ"), {40.0, 40.0}, {200.0, 64.0}, 22,
+                        [sahne] { sahne->_hikaye_klasoru_ekrani_ac(); });
 
     // Ten levels in two rows of five.
     constexpr motor::Vec2 BOLUM_BUTONU_BOYUTU{240.0, 100.0};
@@ -233,7 +173,7 @@ void SeferMenuleri::_hikaye_bolum_ekrani_ac(int hikaye_no)
             metin += KILIT;
         const motor::Vec2 konum{SOL + (k % 5) * (BOLUM_BUTONU_BOYUTU.x + ARALIK), 140.0 + (k / 5) * 124.0};
         // An open level stays open whatever today's rights: the loader decides what the battle pays.
-        motor::Button* buton = buton_ekle(
+        motor::Button* buton = dogrudan_buton_ekle(
             katman, "BOLUM_" + no, metin, konum, BOLUM_BUTONU_BOYUTU, 22,
             [sahne, bolum] { sahne->_bolum_secildi(bolum); }, !acik);
         if (!acik)
@@ -247,7 +187,7 @@ void SeferMenuleri::_hikaye_bolum_ekrani_ac(int hikaye_no)
         if (!acik)
             metin += KILIT;
         const auto sec = boss.sec;
-        buton_ekle(
+        dogrudan_buton_ekle(
             katman, "HIKAYE_BOSS_BUTONU", metin, {500.0, 392.0}, {600.0, 72.0}, 24,
             [sahne, sec] { (sahne->*sec)(); }, !acik);
     }
@@ -264,13 +204,14 @@ void SeferMenuleri::_hikaye_bolum_ekrani_ac(int hikaye_no)
     Dil::kontrol_ekle(katman, std::move(kart));
 
     const TarihParcasi& parca = TARIH_PARCALARI[static_cast<std::size_t>(std::clamp(hikaye_no - 1, 0, 4))];
-    yazi_ekle(katman, "TARIH_BASLIGI", Dil::cevir(parca.baslik), {200.0, 512.0}, {1200.0, 40.0}, 26, true,
-              ALTIN_RENK);
-    yazi_ekle(katman, "TARIH_METNI", Dil::cevir(parca.metin), {210.0, 566.0}, {1180.0, 180.0}, 24, false,
-              METIN_RENGI, true);
+    dogrudan_yazi_ekle(katman, "TARIH_BASLIGI", Dil::cevir(parca.baslik), {200.0, 512.0}, {1200.0, 40.0}, 26,
+                       true, ALTIN_RENK);
+    dogrudan_yazi_ekle(katman, "TARIH_METNI", Dil::cevir(parca.metin), {210.0, 566.0}, {1180.0, 180.0}, 24,
+                       false, METIN_RENGI, true);
     const int kitap_no = parca.kitap_no;
-    buton_ekle(katman, "TARIH_DEVAM_BUTONU", Dil::cevir("TARİHTEN SAYFALAR • DEVAMINI OKU"), {500.0, 738.0},
-               {600.0, 64.0}, 22, [sahne, kitap_no] { sahne->_tarih_kitabi_sayfasi_ekle(kitap_no); });
+    dogrudan_buton_ekle(katman, "TARIH_DEVAM_BUTONU", Dil::cevir("TARİHTEN SAYFALAR • DEVAMINI OKU"),
+                        {500.0, 738.0}, {600.0, 64.0}, 22,
+                        [sahne, kitap_no] { sahne->_tarih_kitabi_sayfasi_ekle(kitap_no); });
 }
 
 void SeferMenuleri::_hizli_tamamla_butonu_ekle(const std::string& tur, const std::string& irk,

@@ -1,10 +1,11 @@
 // Army progression module: shards, souls and stars of the race units.
 #pragma once
 
-#include "sahne/duzen_modulu.hpp"
 #include "motor/controls.hpp"
 #include "motor/variant.hpp"
+#include "sahne/duzen_modulu.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ public:
     bool _asker_parcalarini_ruha_cevir(const std::string& asker_turu);
     int _siradaki_yildiz_ruh_maliyeti_al(int mevcut_yildiz);
     bool _asker_yildizini_yukselt(const std::string& asker_turu);
+
+private:
+    // Saves the profile after a change; when the save fails, puts the unit's record and both pools back,
+    // leaves the failure notice, reopens the army screen and answers false.
+    bool _kaydet_ya_da_geri_al(const std::string& asker_turu, const motor::Dictionary& eski_kayit,
+                               std::int64_t eski_asker_parcasi, std::int64_t eski_komutan_parcasi);
+    // Moves min(istenen, pool) shards (the whole pool with tumunu_aktar) from the unit's pool into it.
+    bool _parca_aktar(const std::string& asker_turu, std::int64_t istenen, bool tumunu_aktar);
 };
 
 } // namespace oyun

@@ -1,10 +1,11 @@
 // Personal and clan technology rules module.
 #pragma once
 
-#include "sahne/duzen_modulu.hpp"
 #include "motor/controls.hpp"
 #include "motor/variant.hpp"
+#include "sahne/duzen_modulu.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,15 @@ public:
     int _klan_uye_kapasitesi_al();
     int _klan_yapi_seviyesi_al(const std::string& yapi);
     int _klan_yuzluk_gorsel_seviye_al(int seviye);
+
+    // Cost of the next clan level from `seviye` (a negative level counts as 0): the one table behind the
+    // profile's clan levels and the world clans' levels.
+    static int klan_maliyeti(std::string_view tekno, std::int64_t seviye);
+
+private:
+    // The purchase with a local world bound: the world clan "ork" pays from its pool, topped up from the
+    // player's donation points.
+    void _dunya_klan_teknolojisi_gelistir(motor::Node* dunya, const std::string& tekno);
 };
 
 } // namespace oyun

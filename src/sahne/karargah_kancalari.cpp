@@ -1,5 +1,5 @@
-// The entry flow's and the hub's steps that only the online scene fills: the tutorial record and the online
-// row.
+// The entry flow's, the hub's and the clan courtyard's steps that only the online scene fills: the tutorial
+// record, the online row and the player-clan page.
 #include "sahne/zarvenik.hpp"
 
 namespace oyun {
@@ -7,5 +7,6 @@ namespace oyun {
 void Zarvenik::_egitim_tamamla(const std::string& /*egitim*/) {}
 void Zarvenik::_oyunculari_ac() {}
 void Zarvenik::_arena_siralamasini_ac() {}
+void Zarvenik::_oyuncu_klanlarini_ac() {}
 
 } // namespace oyun

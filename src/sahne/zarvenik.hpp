@@ -709,6 +709,12 @@ public:
     // (and any reply) was stored, else the refusal to show.
     virtual std::string _dunya_sohbet(motor::Node* dunya, const std::string& kanal, const std::string& metin,
                                       const std::string& hedef, std::int64_t simdi);
+    // The clan of that race in the bound world's record (shared: changing it changes the world); empty
+    // without one.
+    virtual motor::Dictionary _dunya_klani_al(motor::Node* dunya, const std::string& irk);
+    // The bound world rules' klan_gelistir: raises one level, paid from the clan's pool; false (nothing
+    // changed) without a world, above the level cap or with too few points.
+    virtual bool _dunya_klan_gelistir(motor::Node* dunya, const std::string& irk, const std::string& tekno);
 
     // ==== Forwarders: login, race choice, how-to-play, main menu, profile, messages ====
     virtual void _oyuncu_giris_ekrani_olustur();
@@ -736,6 +742,10 @@ public:
     virtual void _oyunculari_ac();
     // Filled by the online play.
     virtual void _arena_siralamasini_ac();
+    // Whether this scene has the player-clan page (the online scene does); the courtyard's members button.
+    virtual bool _oyuncu_klanlarini_ac_var_mi() const { return false; }
+    // Filled by the online play.
+    virtual void _oyuncu_klanlarini_ac();
 
     // ==== Forwarders: unit encyclopedia, army development ====
     virtual void _birlik_ansiklopedisi_ac(const std::string& kategori = "osmanli");

@@ -126,10 +126,22 @@ void Zarvenik::_deneme_dunyasini_esitle()
 
 std::int64_t Zarvenik::_deneme_klan_puani()
 {
-    DenemeDunyasi* dunya = deneme_dunyasi(_deneme_dunyasi_al());
+    motor::Node* dunya = _deneme_dunyasi_al();
     if (!dunya)
         return 0;
-    return kayit::tam(dunya->servis.dunya.get_dictionary("klanlar").get_dictionary("ork"), "puan");
+    return kayit::tam(_dunya_klani_al(dunya, "ork"), "puan");
+}
+
+motor::Dictionary Zarvenik::_dunya_klani_al(motor::Node* dunya, const std::string& irk)
+{
+    const DenemeDunyasi* d = deneme_dunyasi(dunya);
+    return d ? d->servis.dunya.get_dictionary("klanlar").get_dictionary(irk) : motor::Dictionary();
+}
+
+bool Zarvenik::_dunya_klan_gelistir(motor::Node* dunya, const std::string& irk, const std::string& tekno)
+{
+    DenemeDunyasi* d = deneme_dunyasi(dunya);
+    return d && d->servis.klan_gelistir(irk, tekno);
 }
 
 void Zarvenik::_deneme_mesajlarini_yukle()

@@ -88,6 +88,7 @@ TEST(DuzenModulleri, AModuleReachesTheScenesReplacementOfAnOperation)
     sahne.bolum_secim_katmani = katman;
 
     // The star button is built inside the army screen module; its press must reach the override.
+    sahne.asker_gelisimleri.set("ork_okcu", motor::Dictionary{{"parca", 0}, {"ruh", 15}, {"yildiz", 1}});
     sahne._odul_envanteri_asker_satiri_ekle("ork_okcu", 1, 300);
     auto* buton = motor::find_control_as<motor::Button>(katman, "YILDIZ_YUKSELT_ork_okcu");
     ASSERT_NE(buton, nullptr);
