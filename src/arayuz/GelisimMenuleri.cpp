@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -128,10 +129,11 @@ void GelisimMenuleri::_giris_odulu_ekrani_ac()
     izgara->set_layout_direction(motor::LayoutDirection::LTR);
     izgara->set_columns(3);
     izgara->set_separation(HEDIYE_SUTUN_ARASI, HEDIYE_SATIR_ARASI);
-    motor::GridContainer* kartlar = Dil::kontrol_ekle(alan, std::move(izgara));
+    // Children of containers are added plainly: the containers place them, not the design rectangle.
+    auto* kartlar = static_cast<motor::GridContainer*>(alan->add_child(std::move(izgara)));
 
     // The columns share the width that the scroll bar leaves.
-    const double sutun = (HEDIYE_ALANI_BOYUTU.x - 2.0 * HEDIYE_SUTUN_ARASI - 16.0) / 3.0;
+    const double sutun = std::floor((HEDIYE_ALANI_BOYUTU.x - 2.0 * HEDIYE_SUTUN_ARASI - 16.0) / 3.0);
     for (int gun = 1; gun <= GIRIS_ODULU_TOPLAM_GUN; ++gun) {
         const bool alindi = oyun.giris_odulu_alinan_gunler.has(gun);
         const bool alinabilir = oyun._giris_odulu_alinabilir_mi(gun);
@@ -145,7 +147,7 @@ void GelisimMenuleri::_giris_odulu_ekrani_ac()
         kart->set_disabled(!alinabilir);
         if (alinabilir)
             kart->pressed.connect([sahne, gun] { sahne->_giris_odulunu_al(gun); });
-        motor::Button* eklenen = Dil::kontrol_ekle(kartlar, std::move(kart));
+        auto* eklenen = static_cast<motor::Button*>(kartlar->add_child(std::move(kart)));
 
         auto yazi = std::make_unique<motor::Label>("YAZI", metin);
         yazi->set_layout_direction(motor::LayoutDirection::LTR);
