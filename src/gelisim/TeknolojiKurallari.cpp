@@ -1,6 +1,8 @@
 // TeknolojiKurallari: personal and clan technology rules module.
 #include "gelisim/TeknolojiKurallari.hpp"
 
+#include "dunya/DenemeDunyasiServisi.hpp"
+
 #include "motor/format.hpp"
 #include "sahne/zarvenik.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
@@ -51,8 +53,6 @@ constexpr int BILINMEYEN_KLAN_MAX = 100;
 // The four clan battle levels shown by the courtyard's training ground.
 constexpr std::array<std::string_view, 4> KLAN_SAVAS_TEKNOLOJILERI = {
     "klan_savunma_gucu", "klan_savunma_saldirisi", "klan_hucum_saldirisi", "klan_hucum_savunmasi"};
-
-constexpr std::array<std::int64_t, 5> UYE_KAPASITESI_MALIYETLERI = {10000, 50000, 100000, 200000, 300000};
 
 // Far above every cap, so a hand-edited level cannot overflow the cost arithmetic.
 constexpr std::int64_t EN_BUYUK_OKUNAN_SEVIYE = 1000000;
@@ -137,25 +137,13 @@ int TeknolojiKurallari::_kisisel_teknoloji_temel_maliyet_al(const std::string& t
     return 0;
 }
 
-int TeknolojiKurallari::klan_maliyeti(std::string_view tekno, std::int64_t seviye)
-{
-    const std::int64_t l = std::clamp<std::int64_t>(seviye, 0, EN_BUYUK_OKUNAN_SEVIYE);
-    if (tekno == "uye_kapasitesi")
-        return l < 5 ? static_cast<int>(UYE_KAPASITESI_MALIYETLERI[static_cast<std::size_t>(l)]) : 0;
-    if (tekno == "casusluk" || tekno == "max_enerji_kullanimi")
-        return 100000;
-    if (tekno == "tekno_maliyet_azaltma" || tekno == "tekno_sure_azaltma")
-        return 50000;
-    if (tekno == "klan_baslangic_enerjisi")
-        return 1000000;
-    if (teknoloji_bul(KLAN_TEKNOLOJILERI, tekno))
-        return tam_sayiya_sinirla((l + 1) * 10000);
-    return 0;
-}
-
 int TeknolojiKurallari::_klan_teknoloji_maliyet_al(const std::string& tekno)
 {
-    return klan_maliyeti(tekno, seviye_oku(oyun.klan_teknolojileri, tekno));
+    // A key outside the list costs nothing; the listed ones cost what the world's clans pay.
+    if (!teknoloji_bul(KLAN_TEKNOLOJILERI, tekno))
+        return 0;
+    return tam_sayiya_sinirla(
+        DenemeDunyasiServisi::klan_maliyet(tekno, seviye_oku(oyun.klan_teknolojileri, tekno)));
 }
 
 double TeknolojiKurallari::_klan_maliyet_indirim_orani_al()
@@ -286,7 +274,7 @@ void TeknolojiKurallari::_dunya_klan_teknolojisi_gelistir(motor::Node* dunya, co
         return;
     motor::Dictionary klan = oyun._dunya_klani_al(dunya, "ork");
     const std::int64_t seviye = klan.get_dictionary("teknolojiler").get_int(tekno);
-    const std::int64_t maliyet = klan_maliyeti(tekno, seviye);
+    const std::int64_t maliyet = DenemeDunyasiServisi::klan_maliyet(tekno, seviye);
     const std::int64_t gereken = std::max<std::int64_t>(0, maliyet - klan.get_int("puan"));
     if (oyun.klan_bagis_puani < gereken)
         return;

@@ -39,10 +39,6 @@ public:
     int _klan_yapi_seviyesi_al(const std::string& yapi);
     int _klan_yuzluk_gorsel_seviye_al(int seviye);
 
-    // Cost of the next clan level from `seviye` (a negative level counts as 0): the one table behind the
-    // profile's clan levels and the world clans' levels.
-    static int klan_maliyeti(std::string_view tekno, std::int64_t seviye);
-
 private:
     // The purchase with a local world bound: the world clan "ork" pays from its pool, topped up from the
     // player's donation points.

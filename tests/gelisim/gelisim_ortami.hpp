@@ -2,7 +2,7 @@
 // screens the rules reopen, and an optional stand-in local world holding the clan "ork".
 #pragma once
 
-#include "gelisim/TeknolojiKurallari.hpp"
+#include "dunya/DenemeDunyasiServisi.hpp"
 #include "motor/files.hpp"
 #include "motor/json.hpp"
 #include "motor/paths.hpp"
@@ -45,8 +45,8 @@ public:
         EXPECT_EQ(irk, "ork");
         motor::Dictionary seviyeler = ork_klani.get_dictionary("teknolojiler");
         const std::int64_t seviye = seviyeler.get_int(tekno);
-        const int maliyet = oyun::TeknolojiKurallari::klan_maliyeti(tekno, seviye);
-        if (seviye >= _klan_teknoloji_max_seviye_al(tekno) || ork_klani.get_int("puan") < maliyet)
+        const std::int64_t maliyet = oyun::DenemeDunyasiServisi::klan_maliyet(tekno, seviye);
+        if (seviye >= oyun::DenemeDunyasiServisi::klan_sinir(tekno) || ork_klani.get_int("puan") < maliyet)
             return false;
         ork_klani.set("puan", ork_klani.get_int("puan") - maliyet);
         seviyeler.set(tekno, seviye + 1);
