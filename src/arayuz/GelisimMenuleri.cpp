@@ -2,6 +2,7 @@
 #include "arayuz/GelisimMenuleri.hpp"
 
 #include "arayuz/KlanKarargahi.hpp"
+#include "arayuz/dogrudan_katman.hpp"
 #include "motor/controls.hpp"
 #include "motor/format.hpp"
 #include "sahne/zarvenik.hpp"
@@ -51,33 +52,6 @@ constexpr std::array<KomutanAciklamasi, 12> KOMUTAN_ACIKLAMALARI = {{
 }};
 
 constexpr std::string_view VARSAYILAN_KOMUTAN_ACIKLAMASI = "Özel yeteneği savaş içinde devreye girer.";
-
-// A label with an already translated text that wraps at word boundaries within its width; the toolkit's
-// labels keep one line and shrink instead.
-motor::Label* sarmali_yazi_ekle(motor::Control* katman, const std::string& ad, const std::string& metin,
-                                motor::Vec2 konum, motor::Vec2 boyut, int font_boyutu, motor::Color renk)
-{
-    auto etiket = std::make_unique<motor::Label>(ad, metin);
-    etiket->set_layout_direction(motor::LayoutDirection::LTR);
-    etiket->set_autowrap(true);
-    Dil::konumla(etiket.get(), konum);
-    etiket->set_size(boyut);
-    etiket->set_font_size(font_boyutu);
-    etiket->set_modulate(renk);
-    etiket->set_horizontal_alignment(motor::HorizontalAlignment::Center);
-    etiket->set_mouse_filter(motor::MouseFilter::Ignore);
-    return Dil::kontrol_ekle(katman, std::move(etiket));
-}
-
-void satir_bandi_ekle(motor::Control* katman, const std::string& ad, motor::Vec2 konum, motor::Vec2 boyut)
-{
-    auto bant = std::make_unique<motor::ColorRect>(ad, SATIR_RENGI);
-    bant->set_layout_direction(motor::LayoutDirection::LTR);
-    Dil::konumla(bant.get(), konum);
-    bant->set_size(boyut);
-    bant->set_mouse_filter(motor::MouseFilter::Ignore);
-    Dil::kontrol_ekle(katman, std::move(bant));
-}
 
 void adlandir(motor::Control* kontrol, const std::string& ad)
 {
@@ -203,8 +177,8 @@ void GelisimMenuleri::_giris_odulu_komutan_secim_ekrani_ac()
         adlandir(oyun._panel_yazisi_ekle(katman, oyun._asker_adi_al(asker), {x, 240.0},
                                          {SUTUN_GENISLIGI, 40.0}, 28, true, ALTIN),
                  "AD_" + asker);
-        sarmali_yazi_ekle(katman, "ACIKLAMA_" + asker, oyun._komutan_ozellik_metni_al(asker), {x, 300.0},
-                          {SUTUN_GENISLIGI, 220.0}, 19, motor::Color());
+        dogrudan_yazi_ekle(katman, "ACIKLAMA_" + asker, oyun._komutan_ozellik_metni_al(asker), {x, 300.0},
+                           {SUTUN_GENISLIGI, 220.0}, 19, true, motor::Color(), true);
         adlandir(oyun._panel_butonu_ekle(katman, "BU KOMUTANI SEÇ", {x + 40.0, 560.0},
                                          {SUTUN_GENISLIGI - 80.0, 72.0},
                                          [sahne, asker] { sahne->_giris_odulu_komutan_onayi_ac(asker); }),
@@ -267,7 +241,7 @@ void GelisimMenuleri::_kisisel_teknoloji_satiri_ekle(const std::string& tekno, i
     const int saat = oyun._kisisel_teknoloji_son_sure_saati_al(tekno);
     const double ust = static_cast<double>(y);
 
-    satir_bandi_ekle(katman, "SATIR_" + tekno, {200.0, ust}, {1200.0, 85.0});
+    renkli_alan_ekle(katman, "SATIR_" + tekno, {200.0, ust}, {1200.0, 85.0}, SATIR_RENGI);
     std::string metin = oyun._kisisel_teknoloji_adi_al(tekno) + Dil::cevir(" | Seviye: ") +
                         std::to_string(seviye) + "/" + std::to_string(en_cok) + "\n" +
                         oyun._kisisel_teknoloji_etki_yazisi_al(tekno);
@@ -330,7 +304,7 @@ void GelisimMenuleri::_klan_teknoloji_satiri_ekle(const std::string& tekno, int 
     const int maliyet = oyun._klan_teknoloji_maliyet_al(tekno);
     const double ust = static_cast<double>(y);
 
-    satir_bandi_ekle(katman, "SATIR_" + tekno, {200.0, ust}, {1200.0, 64.0});
+    renkli_alan_ekle(katman, "SATIR_" + tekno, {200.0, ust}, {1200.0, 64.0}, SATIR_RENGI);
     std::string metin = oyun._klan_teknoloji_adi_al(tekno) + Dil::cevir(" | Seviye: ") +
                         std::to_string(seviye) + "/" + std::to_string(en_cok) + "\n" +
                         oyun._klan_teknoloji_etki_yazisi_al(tekno);

@@ -4,6 +4,7 @@
 
 #include "arayuz/KarargahArkaPlani.hpp"
 #include "gorsel/gorsel_yollari.hpp"
+#include "gorsel/resim_kirpma.hpp"
 
 #include "motor/resources.hpp"
 #include "motor/tween.hpp"
@@ -58,28 +59,6 @@ constexpr double SOL_SUTUN_GENISLIGI = 700.0;
 motor::Color parlat(motor::Color c, float k)
 {
     return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a};
-}
-
-// The part of a picture inside the rectangle of its non-transparent pixels; the picture itself when it
-// has none or is already tight.
-motor::ImagePtr seffaf_kenarlari_kirp(const motor::ImagePtr& resim)
-{
-    int sol = resim->width, ust = resim->height, sag = -1, alt = -1;
-    for (int y = 0; y < resim->height; ++y)
-        for (int x = 0; x < resim->width; ++x)
-            if (resim->pixel(x, y)[3] != 0) {
-                sol = std::min(sol, x);
-                sag = std::max(sag, x);
-                ust = std::min(ust, y);
-                alt = std::max(alt, y);
-            }
-    if (sag < 0 || (sol == 0 && ust == 0 && sag == resim->width - 1 && alt == resim->height - 1))
-        return resim;
-    auto kirpik = std::make_shared<motor::Image>(sag - sol + 1, alt - ust + 1);
-    for (int y = 0; y < kirpik->height; ++y)
-        std::copy_n(resim->pixel(sol, ust + y), static_cast<std::size_t>(kirpik->width) * 4,
-                    kirpik->pixel(0, y));
-    return kirpik;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // the donation points and the courtyard's three buttons.
 #include "arayuz/KlanKarargahi.hpp"
 
+#include "gorsel/resim_kirpma.hpp"
 #include "sahne/zarvenik.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 
@@ -25,30 +26,6 @@ const motor::Color BUTON_UZERINDE_RENGI{0.17f, 0.14f, 0.1f, 0.95f};
 motor::Color altin(float opaklik)
 {
     return {KlanKarargahi::ALTIN.r, KlanKarargahi::ALTIN.g, KlanKarargahi::ALTIN.b, opaklik};
-}
-
-// The rectangle of the picture's pixels that are not fully transparent, as a picture of its own; null for a
-// picture with no such pixel.
-motor::ImagePtr gorunen_kismi_kes(const motor::ImagePtr& resim)
-{
-    int sol = resim->width, ust = resim->height, sag = -1, alt = -1;
-    for (int y = 0; y < resim->height; ++y)
-        for (int x = 0; x < resim->width; ++x)
-            if (resim->pixel(x, y)[3] != 0) {
-                sol = std::min(sol, x);
-                sag = std::max(sag, x);
-                ust = std::min(ust, y);
-                alt = std::max(alt, y);
-            }
-    if (sag < 0)
-        return nullptr;
-    if (sol == 0 && ust == 0 && sag == resim->width - 1 && alt == resim->height - 1)
-        return resim;
-    auto kesit = std::make_shared<motor::Image>(sag - sol + 1, alt - ust + 1);
-    for (int y = 0; y < kesit->height; ++y)
-        std::copy_n(resim->pixel(sol, ust + y), static_cast<std::size_t>(kesit->width) * 4,
-                    kesit->pixel(0, y));
-    return kesit;
 }
 
 } // namespace
@@ -106,8 +83,7 @@ void KlanKarargahi::_yapiyi_kur(Zarvenik& oyun, const KlanYapisi& yapi)
     const std::string yol =
         std::string(VARLIK_YOLU) + std::string(yapi.gorsel) + "_seviye_" + std::to_string(seviye) + ".png";
     motor::ImagePtr resim = oyun._png_texture_yukle(yol);
-    if (resim)
-        resim = gorunen_kismi_kes(resim);
+    resim = seffaf_kenarlari_kirp(resim);
 
     // A building whose picture is missing is a plain block in its box, so the plate still has its building.
     std::unique_ptr<motor::Control> dugum;

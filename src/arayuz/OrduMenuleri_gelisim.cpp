@@ -1,6 +1,7 @@
 // OrduMenuleri's army development screen: the shared shard pools and one row of shards, souls, stars and
 // actions per unit of the player's race.
 #include "arayuz/OrduMenuleri.hpp"
+#include "arayuz/dogrudan_katman.hpp"
 #include "motor/controls.hpp"
 #include "motor/format.hpp"
 #include "sahne/zarvenik.hpp"
@@ -40,17 +41,6 @@ constexpr std::array<AdimKarti, 3> ADIM_KARTLARI = {{
     {"3  AÇ / YÜKSELT", "Biriken ruhları harcayarak kilidi aç\nveya birliğin yıldızını kalıcı yükselt."},
 }};
 
-motor::ColorRect* koyu_alan_ekle(motor::Control* katman, const std::string& ad, motor::Vec2 konum,
-                                 motor::Vec2 boyut, motor::Color renk)
-{
-    auto alan = std::make_unique<motor::ColorRect>(ad, renk);
-    alan->set_layout_direction(motor::LayoutDirection::LTR);
-    Dil::konumla(alan.get(), konum);
-    alan->set_size(boyut);
-    alan->set_mouse_filter(motor::MouseFilter::Ignore);
-    return Dil::kontrol_ekle(katman, std::move(alan));
-}
-
 // "Can: 120  Hasar: 30  Zırh: 10" of a stat record, 0 for a missing value.
 std::string degerler_yazisi(const motor::Dictionary& ozellikler)
 {
@@ -71,7 +61,8 @@ void OrduMenuleri::_odul_envanteri_ekrani_ac()
 
     for (std::size_t i = 0; i < ADIM_KARTLARI.size(); ++i) {
         const double x = 60.0 + static_cast<double>(i) * 500.0;
-        koyu_alan_ekle(katman, "ADIM_KARTI_" + std::to_string(i + 1), {x, 116.0}, {480.0, 90.0}, KART_RENGI);
+        renkli_alan_ekle(katman, "ADIM_KARTI_" + std::to_string(i + 1), {x, 116.0}, {480.0, 90.0},
+                         KART_RENGI);
         oyun._panel_yazisi_ekle(katman, ADIM_KARTLARI[i].baslik, {x + 16.0, 122.0}, {448.0, 24.0}, 18, false,
                                 ALTIN);
         oyun._panel_yazisi_ekle(katman, ADIM_KARTLARI[i].metin, {x + 16.0, 150.0}, {448.0, 50.0}, 15);
@@ -132,8 +123,8 @@ void OrduMenuleri::_odul_envanteri_asker_satiri_ekle(const std::string& asker_tu
     const int maliyet = oyun._siradaki_yildiz_ruh_maliyeti_al(yildiz);
     const double ust = static_cast<double>(y);
 
-    koyu_alan_ekle(katman, "SATIR_" + asker_turu, {40.0, ust + 4.0}, {1520.0, SATIR_YUKSEKLIGI - 8.0},
-                   SATIR_RENGI);
+    renkli_alan_ekle(katman, "SATIR_" + asker_turu, {40.0, ust + 4.0}, {1520.0, SATIR_YUKSEKLIGI - 8.0},
+                     SATIR_RENGI);
 
     std::string bilgi = oyun._asker_adi_al(asker_turu) + "  |  " + Dil::cevir(komutan ? "KOMUTAN" : "ASKER") +
                         "  |  " + (yildiz == 0 ? Dil::cevir("KİLİTLİ") : oyun._yildiz_metni_al(yildiz));

@@ -31,8 +31,6 @@ const motor::Color BASLIK_RENGI{0.98f, 0.9f, 0.74f, 1.0f};
 const motor::Color ALTIN_RENK{1.0f, 0.82f, 0.42f, 1.0f};
 const motor::Color KEHRIBAR_TON{1.0f, 0.8f, 0.45f, 1.0f};
 const motor::Color KILITLI_RENK{0.55f, 0.55f, 0.55f, 1.0f};
-const motor::Color KOYU_KATMAN_RENGI{0.035f, 0.025f, 0.02f, 1.0f};
-const motor::Color YARI_SAYDAM_KATMAN_RENGI{0.0f, 0.0f, 0.0f, 0.78f};
 
 constexpr motor::Vec2 BOSS_BUTONU_BOYUTU{460.0, 110.0};
 constexpr motor::Vec2 ZORLUK_BUTONU_BOYUTU{240.0, 100.0};
@@ -270,12 +268,11 @@ void SeferMenuleri::_harita_boss_butonu_ekle(const std::string& boss_turu, const
 
 void SeferMenuleri::_harita_bosslari_ekrani_ac()
 {
-    motor::ColorRect* katman =
-        dogrudan_katman_kur(oyun, "HARITA_BOSSLARI_KATMANI", KOYU_KATMAN_RENGI);
+    motor::ColorRect* katman = dogrudan_katman_kur(oyun, "HARITA_BOSSLARI_KATMANI", KOYU_KATMAN_RENGI);
     Zarvenik* sahne = &oyun;
 
-    dogrudan_yazi_ekle(katman, "HARITA_BOSSLARI_BASLIGI", Dil::cevir("HARİTA BOSSLARI"),
-                       {300.0, 40.0}, {1000.0, 60.0}, 42, true, BASLIK_RENGI);
+    dogrudan_yazi_ekle(katman, "HARITA_BOSSLARI_BASLIGI", Dil::cevir("HARİTA BOSSLARI"), {300.0, 40.0},
+                       {1000.0, 60.0}, 42, true, BASLIK_RENGI);
     dogrudan_yazi_ekle(katman, "BOSS_HAKKI",
                        Dil::cevir("KALAN DENEME: ") + std::to_string(oyun._gunluk_kalan_hak_al("boss")) +
                            "/" + std::to_string(GUNLUK_BOSS_ZAFER_LIMITI) +

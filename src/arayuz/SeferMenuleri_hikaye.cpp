@@ -21,8 +21,6 @@ constexpr int HIKAYE_SAYISI = 5;
 constexpr int HIKAYE_BOLUM_SAYISI = 10;
 constexpr const char* KILIT = " 🔒";
 
-const motor::Color KOYU_KATMAN_RENGI{0.035f, 0.025f, 0.02f, 1.0f};
-const motor::Color YARI_SAYDAM_KATMAN_RENGI{0.0f, 0.0f, 0.0f, 0.78f};
 const motor::Color KILITLI_RENK{0.55f, 0.55f, 0.55f, 1.0f};
 const motor::Color ALTIN_RENK{1.0f, 0.82f, 0.42f, 1.0f};
 const motor::Color SONUC_RENGI{0.72f, 1.0f, 0.62f, 1.0f};

@@ -64,4 +64,15 @@ motor::Button* dogrudan_buton_ekle(motor::Control* katman, const std::string& ad
     return Dil::kontrol_ekle(katman, std::move(buton));
 }
 
+motor::ColorRect* renkli_alan_ekle(motor::Control* katman, const std::string& ad, motor::Vec2 konum,
+                                   motor::Vec2 boyut, motor::Color renk)
+{
+    auto alan = std::make_unique<motor::ColorRect>(ad, renk);
+    alan->set_layout_direction(motor::LayoutDirection::LTR);
+    Dil::konumla(alan.get(), konum);
+    alan->set_size(boyut);
+    alan->set_mouse_filter(motor::MouseFilter::Ignore);
+    return Dil::kontrol_ekle(katman, std::move(alan));
+}
+
 } // namespace oyun
