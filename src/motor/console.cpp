@@ -97,33 +97,29 @@ std::vector<ConsoleCapture::Entry> ConsoleCapture::entries() const
     return entries_;
 }
 
-std::vector<std::string> ConsoleCapture::lines() const
+std::vector<std::string> ConsoleCapture::texts(bool (*keep)(const Entry&)) const
 {
     std::lock_guard lock(console_mutex);
     std::vector<std::string> out;
     for (const Entry& e : entries_)
-        out.push_back(e.text);
+        if (keep(e))
+            out.push_back(e.text);
     return out;
+}
+
+std::vector<std::string> ConsoleCapture::lines() const
+{
+    return texts([](const Entry&) { return true; });
 }
 
 std::vector<std::string> ConsoleCapture::errors() const
 {
-    std::lock_guard lock(console_mutex);
-    std::vector<std::string> out;
-    for (const Entry& e : entries_)
-        if (e.error)
-            out.push_back(e.text);
-    return out;
+    return texts([](const Entry& e) { return e.error; });
 }
 
 std::vector<std::string> ConsoleCapture::printed() const
 {
-    std::lock_guard lock(console_mutex);
-    std::vector<std::string> out;
-    for (const Entry& e : entries_)
-        if (e.printed)
-            out.push_back(e.text);
-    return out;
+    return texts([](const Entry& e) { return e.printed; });
 }
 
 bool ConsoleCapture::contains(std::string_view part) const

@@ -57,6 +57,7 @@ public:
 
 private:
     friend struct ConsoleAccess;
+    std::vector<std::string> texts(bool (*keep)(const Entry&)) const;
     std::vector<Entry> entries_;
 };
 
