@@ -5,6 +5,7 @@
 #include "motor/console.hpp"
 #include "motor/image_io.hpp"
 #include "motor/letterbox.hpp"
+#include "motor/line_edit.hpp"
 #include "motor/sprite.hpp"
 #include "motor/text_draw.hpp"
 #include "motor/text_measurer.hpp"
@@ -379,6 +380,9 @@ void Renderer::draw_entries(std::size_t first)
             sig.overlay = e.overlay;
             if (const auto* c = dynamic_cast<const Control*>(e.item))
                 sig.size = c->size();
+            // A field's caret blinks by the clock, not by redraws.
+            if (const auto* field = dynamic_cast<const LineEdit*>(e.item))
+                sig.state = field->caret_visible() ? 1 : 0;
             // Pixels changed in place bump the picture's revision, not the item's.
             const ImagePtr* image = nullptr;
             if (const auto* t = dynamic_cast<const TextureRect*>(e.item))

@@ -142,6 +142,8 @@ private:
         Vec2 size;
         const Image* image = nullptr;
         std::uint64_t image_revision = 0;
+        // What the item's look follows besides its redraws (a caret's blink).
+        int state = 0;
         bool operator==(const EntrySignature&) const = default;
     };
     // Everything besides the entries themselves that the cached pixels depend on.

@@ -421,6 +421,8 @@ TEST_F(RenderTest, TheCachedLayerAlwaysShowsWhatAFullRedrawShows)
     buton->set_rect({250, 60, 120, 40});
     auto* panel = grup->add<Panel>("Panel");
     panel->set_rect({400, 60, 100, 100});
+    auto* alan = grup->add<LineEdit>("Alan");
+    alan->set_rect({10, 200, 200, 40});
     // Moves every frame, above everything else.
     DrawControl* gezen = add_box(scene_, "Gezen", Rect2(800, 500, 40, 40), RED);
     gezen->set_z_index(10);
@@ -454,6 +456,9 @@ TEST_F(RenderTest, TheCachedLayerAlwaysShowsWhatAFullRedrawShows)
         {"the pointer over the button", [&] { gui.dispatch(InputEvent::mouse_motion({360, 180})); }},
         {"the pointer away", [&] { gui.dispatch(InputEvent::mouse_motion({1500, 800})); }},
         {"the clear colour", [&] { temiz = Color(0.3f, 0, 0); }},
+        {"a field taking the focus", [&] { alan->grab_focus(); }},
+        {"its caret blinking off", [&] { tree_.process_frame(0.5); }},
+        {"and on again", [&] { tree_.process_frame(0.5); }},
     };
     int gezinti = 0;
     for (const Adim& a : adimlar) {
