@@ -4,6 +4,7 @@
 
 #include "motor/console.hpp"
 #include "motor/format.hpp"
+#include "motor/rng.hpp"
 
 namespace dunya_test {
 namespace {
@@ -426,6 +427,105 @@ TEST_F(DunyaDugumu, BaskinDenemesiSavasSahnesineDevredilirSonucuKaydedilir)
     EXPECT_FALSE(d->aylik_baskina_gir("kale_022", "ork"));
     EXPECT_EQ(baskin.get_string("deneme"), "");
     EXPECT_TRUE(d->aylik_baskina_gir("kale_022", "ork"));
+}
+
+} // namespace
+} // namespace dunya_test
+
+namespace dunya_test {
+namespace {
+
+// A player with the whole army of his race open at 3 stars.
+motor::Dictionary tam_ordulu(const std::string& kimlik, const std::string& irk)
+{
+    motor::Dictionary p = oyuncu(kimlik, irk, 20);
+    motor::Array acik;
+    motor::Dictionary gelisimler;
+    for (const oyun::Ordu& ordu : oyun::DenemeDunyasiVerisi::ORDULAR) {
+        if (ordu.anahtar != irk)
+            continue;
+        for (std::string_view tur : ordu.birlikler) {
+            acik.push_back(tur);
+            gelisimler.set(tur, motor::Dictionary{{"yildiz", 3}});
+        }
+    }
+    p.set("acik_askerler", acik);
+    p.set("asker_gelisimleri", gelisimler);
+    p.set("asker_duzeni", motor::Array{0, 1, 2, 3, 4});
+    return p;
+}
+
+// The result the runner stores for an elf's duel against the garrison at kale_025, played in the real
+// hidden battle scene of a freshly started world.
+class GercekDuello : public DunyaDugumu
+{
+protected:
+    motor::Dictionary gercek_duello(DenemeDunyasi* d)
+    {
+        d->gizli_sahne_olustur = nullptr; // the main battle scene itself
+        yayinla(d->servis, tam_ordulu("e1", "elf"));
+        d->servis._sefer_al(GUN).set("kayitlar", motor::Dictionary{{"kale_025", motor::Array{"e1"}}});
+        d->servis._seferi_sonuclandir(GUN);
+        const motor::Array bekleyen = D::bekleyenler(d->servis);
+        EXPECT_EQ(bekleyen.size(), 1u);
+        const std::string kimlik = bekleyen.get(0).as_dictionary().get_string("id");
+        saat.kur(tr(2026, 3, 2, 17, 20, 30));
+        d->guncelle();
+        int kare = 0;
+        while ((d->kale_isleniyor || !D::bekleyenler(d->servis).empty()) && kare < 1000) {
+            motor::run_frames(*agac, 1, 1.0 / 60.0);
+            ++kare;
+        }
+        const motor::Dictionary sonuc = D::mac_al(d->servis, kimlik).get_dictionary("sonuc");
+        // The runner gave way every fourth enemy turn and after the match.
+        EXPECT_GE(kare, sonuc.get_int("tur") / 4);
+        return sonuc;
+    }
+};
+
+TEST_F(GercekDuello, KosucuGercekDuelloyuGizliSahnedeSonunaKadarOynarKareleriSaklar)
+{
+    DenemeDunyasi* d = baslat();
+    const motor::Dictionary sonuc = gercek_duello(d);
+    const std::string kazanan = sonuc.get_string("kazanan");
+    EXPECT_TRUE(kazanan == "kale" || kazanan == "portal" || kazanan == "berabere") << kazanan;
+    EXPECT_FALSE(sonuc.get_bool("insan", true));
+    const std::int64_t tur = sonuc.get_int("tur");
+    ASSERT_GT(tur, 0);
+    EXPECT_LE(tur, 121);
+    const motor::Array kareler = sonuc.get_array("tekrar");
+    ASSERT_EQ(static_cast<std::int64_t>(kareler.size()), tur + 1);
+    EXPECT_EQ(kareler.get(static_cast<std::int64_t>(kareler.size()) - 1).as_dictionary().get_int("tur"), tur);
+    bool asker_var = false;
+    for (const motor::Variant& k : kareler)
+        asker_var = asker_var || !k.as_dictionary().get_array("askerler").empty();
+    EXPECT_TRUE(asker_var);
+    EXPECT_FALSE(sonuc.get_dictionary("birlikler").empty());
+    // Stored in the file with its frames, the hidden scene gone and the front decided.
+    const motor::Dictionary dosyada = dosyadaki_dunya()
+                                          .get_dictionary("seferler")
+                                          .get_dictionary(std::to_string(GUN))
+                                          .get_dictionary("duellolar")
+                                          .get_dictionary("kale_025");
+    EXPECT_TRUE(dosyada.get_bool("bitti"));
+    EXPECT_EQ(d->child_count(), 0);
+    bool kayitli = false;
+    for (const motor::Variant& m : dosyada.get_array("maclar"))
+        kayitli = kayitli || m.as_dictionary().get_dictionary("sonuc").get_array("tekrar").size() == kareler.size();
+    EXPECT_TRUE(kayitli);
+}
+
+TEST_F(GercekDuello, AyniMacAyniDuelloyuVerir)
+{
+    const motor::Dictionary ilk = gercek_duello(baslat());
+    ASSERT_FALSE(ilk.empty());
+    // Another start of the program with a world of its own: the same day, castle and players.
+    ASSERT_TRUE(motor::fs::remove(dunya_yolu));
+    ASSERT_TRUE(motor::fs::remove(profil_yolu));
+    saat.kur(tr(2026, 3, 2, 12, 0, 30));
+    motor::game_rng().seed(12345); // the game's own source has no say in a duel
+    const motor::Dictionary ikinci = gercek_duello(baslat());
+    EXPECT_EQ(ikinci, ilk);
 }
 
 } // namespace
