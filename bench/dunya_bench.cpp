@@ -148,6 +148,7 @@ void BM_KaleSeferiAksami(benchmark::State& state)
         ++aksam;
     }
     state.counters["duello"] = aksam ? static_cast<double>(duello) / static_cast<double>(aksam) : 0.0;
+    state.counters["bayt"] = static_cast<double>(std::filesystem::file_size(dunya.dugum->dunya_yolu));
 }
 BENCHMARK(BM_KaleSeferiAksami)->Unit(benchmark::kMillisecond);
 

@@ -85,6 +85,7 @@ void DenemeDunyasi::baslat()
             return;
         }
         servis.dunya = *belge;
+        bilinen_dunya_metni = *metin;
         kayit_kuruldu = true;
     } else {
         servis.yeni_dunya(simdi);
@@ -175,17 +176,29 @@ bool DenemeDunyasi::kaydet()
 
 bool DenemeDunyasi::_json_yaz(const std::string& yol, const motor::Dictionary& belge)
 {
-    if (motor::fs::exists(yol) && !motor::fs::reads_as_json_object(yol)) {
-        motor::console_line(std::string(BOZUK_KAYIT) + yol);
-        return false;
+    const bool dunya_dosyasi = yol == dunya_yolu;
+    if (motor::fs::exists(yol)) {
+        // Reading back the bytes we know is far cheaper than parsing a large world at every save.
+        const std::optional<std::string> mevcut =
+            dunya_dosyasi && !bilinen_dunya_metni.empty() ? motor::fs::read_file(yol) : std::nullopt;
+        const bool bilinen = mevcut && *mevcut == bilinen_dunya_metni;
+        if (!bilinen && !motor::fs::reads_as_json_object(yol)) {
+            motor::console_line(std::string(BOZUK_KAYIT) + yol);
+            return false;
+        }
     }
     const std::filesystem::path klasor = std::filesystem::path(yol).parent_path();
     if (!klasor.empty())
         motor::fs::make_dirs(klasor);
-    if (!motor::fs::write_atomic(yol, motor::json::write(belge, motor::json::Indent::Compact))) {
+    std::string metin = dunya_dosyasi && belge.is_same(servis.dunya)
+                            ? dunya_metni.yaz(belge)
+                            : motor::json::write(belge, motor::json::Indent::Compact);
+    if (!motor::fs::write_atomic(yol, metin)) {
         motor::console_error(std::string(KAYIT_TAMAMLANAMADI) + yol);
         return false;
     }
+    if (dunya_dosyasi)
+        bilinen_dunya_metni = std::move(metin);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "dunya/AylikBaskinServisi.hpp"
 #include "dunya/DenemeDunyasiServisi.hpp"
 #include "dunya/DenemeDunyasiVerisi.hpp"
+#include "dunya/DunyaMetni.hpp"
 #include "dunya/KaleDuelloServisi.hpp"
 #include "motor/node.hpp"
 #include "motor/signal.hpp"
@@ -97,6 +98,10 @@ private:
     bool _gizli_sahne_hazirla(motor::Weak<Zarvenik>& gizli);
     // The record was loaded from the world file or made new: only then may it replace the file.
     bool kayit_kuruldu = false;
+    // The bytes last read from or written to the world file. A file that still holds exactly them reads as
+    // a JSON object, so the save need not parse the whole world again to know it may replace it.
+    std::string bilinen_dunya_metni;
+    DunyaMetni dunya_metni;
 };
 
 // The world node behind a node pointer (what _deneme_dunyasi_al answers), or null.

@@ -1,7 +1,9 @@
 // Castle campaigns: fronts, pairing, forfeits, points, extra turns, ownership, rewards and the war report.
 #include "dunya_ortami.hpp"
 
+#include "dunya/DunyaMetni.hpp"
 #include "motor/format.hpp"
+#include "motor/json.hpp"
 
 #include <algorithm>
 #include <set>
@@ -439,6 +441,41 @@ TEST_F(Sefer, HaftalikGarnizonSeviyesiHaftadaBirKezBelirlenir)
     yayinla(s, oyuncu("yerel_oyuncu", "ork", 0));
     EXPECT_EQ(D::haftalik_seviye(s, GUN + 3), 6);
     EXPECT_EQ(D::haftalik_seviye(s, GUN + 7), 2);
+}
+
+} // namespace
+} // namespace dunya_test
+
+namespace dunya_test {
+namespace {
+
+TEST(DunyaMetni, KaydedilenMetinYaziciylaAyniKalirBitenParcalarYenidenKullanilir)
+{
+    S s;
+    servis_kur(s, tr(2026, 3, 1));
+    // Three fronts: one decided at its pairing, two with a duel each still to play.
+    sahip_yap(s, "kale_013", "elf");
+    kaydet_dogrudan(s, "kale_013", oyuncu("o0", "ork"));
+    kaydet_dogrudan(s, "kale_022", oyuncu("o1", "ork"));
+    kaydet_dogrudan(s, "kale_025", oyuncu("o2", "ork"));
+    s._seferi_sonuclandir(GUN);
+    s.mesaj_ekle("genel", "", "Sistem", "\"tırnak\" ve \\ ters bölü\n", SAVAS);
+    oyun::DunyaMetni yazici;
+    EXPECT_EQ(yazici.yaz(s.dunya), motor::json::write(s.dunya));
+
+    // A result, and a participant list that was replaced instead of changed in place.
+    const std::string kimlik = D::bekleyenler(s).get(0).as_dictionary().get_string("id");
+    ASSERT_TRUE(D::kaydet(s, kimlik, motor::Dictionary{{"kazanan", "kale"}, {"tekrar", motor::Array{1, 2.5}}}, SAVAS + 60));
+    cephe(s, GUN, "kale_025").set("profiller", motor::Array{oyuncu("o2", "ork", 9)});
+    EXPECT_EQ(yazici.yaz(s.dunya), motor::json::write(s.dunya));
+    EXPECT_GT(yazici.son_kullanilan(), 35u);
+    EXPECT_EQ(yazici.yaz(s.dunya), motor::json::write(s.dunya));
+
+    // A new record (the online view, a fresh world) shares nothing with the texts kept.
+    s.dunya = s.dunya.duplicate(true);
+    cephe(s, GUN, "kale_013").set("bitti", true);
+    EXPECT_EQ(yazici.yaz(s.dunya), motor::json::write(s.dunya));
+    EXPECT_EQ(yazici.son_kullanilan(), 0u);
 }
 
 } // namespace
