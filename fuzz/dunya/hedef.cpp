@@ -83,14 +83,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
         return 0;
     }
     FUZZ_GEREKLI(dugum.hazir, "okunan dünya açılmadı");
-    dunyayi_kullan(dugum);
-    FUZZ_GEREKLI(dugum.kaydet(), "dünya kaydedilemedi");
-
-    // The saved file reads back as the record, and a second start takes it as a world.
-    const std::optional<motor::Dictionary> yazilan =
-        motor::json::parse_object(motor::fs::read_file(dunya_yolu).value_or(""));
-    FUZZ_GEREKLI(dunya_dosyasi_mi(yazilan), "kaydedilen dünya okunamıyor");
-    FUZZ_GEREKLI(*yazilan == dugum.servis.dunya, "kaydedilen dünya aynı okunmadı");
+    // Twice, so the second save reuses the text the first kept of the parts that did not change.
+    for (int tur = 0; tur < 2; ++tur) {
+        dunyayi_kullan(dugum);
+        FUZZ_GEREKLI(dugum.kaydet(), "dünya kaydedilemedi");
+        // The saved file reads back as the record.
+        const std::optional<motor::Dictionary> yazilan =
+            motor::json::parse_object(motor::fs::read_file(dunya_yolu).value_or(""));
+        FUZZ_GEREKLI(dunya_dosyasi_mi(yazilan), "kaydedilen dünya okunamıyor");
+        FUZZ_GEREKLI(*yazilan == dugum.servis.dunya, "kaydedilen dünya aynı okunmadı");
+        saat.set_unix_time(SIMDI + 3 * 86400);
+    }
+    // A second start takes it as a world.
     oyun::DenemeDunyasi ikinci(dunya_yolu, profil_yolu);
     ikinci.baslat();
     FUZZ_GEREKLI(ikinci.hazir, "kaydedilen dünya ikinci açılışta açılmadı");
