@@ -177,9 +177,9 @@ void GirisVeProfilMenuleri::_profil_ekrani_ac()
                               std::to_string(oyun.en_yuksek_tamamlanan_bolum) + Dil::cevir(" / 50 bölüm") +
                               Dil::cevir("\n\nBOSS İLERLEMESİ\n") + std::to_string(bosslar) +
                               Dil::cevir(" / 5 boss") + Dil::cevir("\n\nSEÇİLEN DİL\n") + oyun.profil_secili_dil;
-    adli_yazi(oyun, katman, "PROFIL_BILGISI", bilgi, {600.0, 122.0}, {820.0, 350.0}, 25, false, ACIK_YAZI);
+    adli_yazi(oyun, katman, "PROFIL_BILGISI", bilgi, {600.0, 112.0}, {820.0, 380.0}, 25, false, ACIK_YAZI);
 
-    adli_yazi(oyun, katman, "AVATAR_BASLIGI", "PROFİL KARAKTERİNİ SEÇ", {300.0, 500.0}, {1000.0, 32.0}, 22,
+    adli_yazi(oyun, katman, "AVATAR_BASLIGI", "PROFİL KARAKTERİNİ SEÇ", {300.0, 515.0}, {1000.0, 32.0}, 22,
               true, ACIK_MAVI);
     const double genislik = 270.0, aralik = 16.0;
     const double x0 = (motor::CANVAS_WIDTH - (askerler.size() * genislik + (askerler.size() - 1) * aralik)) / 2;
@@ -189,7 +189,7 @@ void GirisVeProfilMenuleri::_profil_ekrani_ac()
         std::string yazi = oyun._asker_adi_al(tur);
         if (tur == avatar)
             yazi += " ✓";
-        motor::Button* buton = adli_buton(oyun, katman, "AVATAR_" + buyuk_harfli(tur.c_str()), yazi, {x, 545.0},
+        motor::Button* buton = adli_buton(oyun, katman, "AVATAR_" + buyuk_harfli(tur.c_str()), yazi, {x, 558.0},
                                           {genislik, 84.0}, 19, [this, tur] { oyun._profil_avatarini_sec(tur); });
         if (buton) {
             if (motor::ImagePtr resim = avatar_resmi(oyun, tur)) {
@@ -200,18 +200,18 @@ void GirisVeProfilMenuleri::_profil_ekrani_ac()
         x += genislik + aralik;
     }
 
-    adli_yazi(oyun, katman, "DIL_BASLIGI", "DİL", {300.0, 665.0}, {1000.0, 32.0}, 22, true, ACIK_MAVI);
+    adli_yazi(oyun, katman, "DIL_BASLIGI", "DİL", {300.0, 672.0}, {1000.0, 32.0}, 22, true, ACIK_MAVI);
     x = (motor::CANVAS_WIDTH - (DILLER.size() * 300.0 + (DILLER.size() - 1) * 20.0)) / 2;
     for (const DilSatiri& dil : DILLER) {
         const std::string ad(dil.ad);
         adli_buton(oyun, katman, "DIL_" + buyuk_harfli(std::string(dil.kod).c_str()),
-                   ad == oyun.profil_secili_dil ? ad + " ✓" : ad, {x, 710.0}, {300.0, 66.0}, 22,
+                   ad == oyun.profil_secili_dil ? ad + " ✓" : ad, {x, 714.0}, {300.0, 66.0}, 22,
                    [this, ad] { oyun._profil_dilini_sec(ad); });
         x += 320.0;
     }
 
     adli_yazi(oyun, katman, "DIPNOT", "Dil seçimin kaydedilir. Eksik çeviriler Türkçe gösterilir.",
-              {300.0, 820.0}, {1000.0, 26.0}, 16, true, GRI);
+              {300.0, 826.0}, {1000.0, 26.0}, 16, true, GRI);
 }
 
 void GirisVeProfilMenuleri::_profil_avatarini_sec(const std::string& asker_turu)

@@ -140,6 +140,24 @@ void append_arg(std::string& out, const Directive& dir, const FormatArg& arg)
 
 } // namespace
 
+int placeholder_count(std::string_view pattern)
+{
+    int n = 0;
+    for (std::size_t i = pattern.find('%'); i != std::string_view::npos; i = pattern.find('%', i)) {
+        const std::string_view rest = pattern.substr(i);
+        Directive dir;
+        if (rest.size() >= 2 && rest[1] == '%') {
+            i += 2;
+        } else if (parse_directive(rest, dir)) {
+            ++n;
+            i += dir.length;
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
+
 std::string format(std::string_view pattern, std::initializer_list<FormatArg> args)
 {
     std::string out;

@@ -61,5 +61,8 @@ private:
 // '%' (or a width over 256, a precision over 64) is plain text. Rounding is exact and locale-free, the same
 // on every build. The pattern is never handed to the C library, so any pattern is safe.
 std::string format(std::string_view pattern, std::initializer_list<FormatArg> args);
+// How many placeholders format() would fill in `pattern` ("%%" is none), so a caller can refuse a translated
+// pattern that does not take its arguments.
+int placeholder_count(std::string_view pattern);
 
 } // namespace motor

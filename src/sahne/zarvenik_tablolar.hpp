@@ -1,4 +1,4 @@
-// The battle scene's tuning constants and data tables: rebel armies, race rosters, encyclopedia, modules.
+// The battle scene's tuning constants and data tables: rebel armies, race rosters, encyclopedia tabs, modules.
 #pragma once
 
 #include <array>
@@ -132,21 +132,11 @@ inline constexpr std::array<AnsiklopediKategorisi, 7> BIRLIK_ANSIKLOPEDISI_KATEG
     {"boss", detail::ANSIKLOPEDI_BOSS},
 }};
 
-struct BirlikOzelligi
-{
-    std::string_view birlik;
-    std::string_view ozellik; // one Turkish sentence, shown translated
-};
-
-// One sentence per encyclopedia unit, in category order (kept in the .cpp: it is long text).
-extern const std::array<BirlikOzelligi, 37> BIRLIK_ANSIKLOPEDISI_OZELLIKLERI;
-
 // ---- Lookups over the tables (empty / null when the key is not listed) ----
 const Ordu* asi_ordusu_bul(std::string_view anahtar);
 const Ordu* irk_ordusu_bul(std::string_view irk);
 std::string_view asi_irk_adi(std::string_view anahtar);
 std::span<const std::string_view> ansiklopedi_kategorisi(std::string_view kategori);
-std::string_view birlik_ansiklopedisi_ozelligi(std::string_view birlik);
 
 // ---- Layout modules ----
 

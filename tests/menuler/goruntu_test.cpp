@@ -98,5 +98,48 @@ TEST_F(Goruntu, LoginCardAndHubAreDrawnInTurkishAndArabic)
     }
 }
 
+// The profile, messages and unit encyclopedia screens (and the history book over a story page), in Turkish
+// and Arabic.
+TEST_F(Goruntu, ProfileMessagesEncyclopediaAndHistoryBookAreDrawnInTurkishAndArabic)
+{
+    motor::AppOptions secenek;
+    secenek.headless = true;
+    motor::App uygulama(agac_, secenek);
+    ASSERT_TRUE(uygulama.ok());
+    oyun::Zarvenik* sahne = baslat(std::make_unique<oyun::Zarvenik>());
+    sahne->aktif_oyuncu_irki = "iblis";
+    sahne->en_yuksek_tamamlanan_bolum = 23;
+    sahne->en_yuksek_acik_bolum = 24;
+
+    for (const char* dil : {"Türkçe", "العربية"}) {
+        oyun::Dil::dil_sec(dil);
+        sahne->profil_secili_dil = dil;
+        const std::string ek = std::string(dil) == "Türkçe" ? "tr" : "ar";
+        auto ciz = [&](const std::string& ad) {
+            const std::string yol = klasor() + "/" + ad + "_" + ek + ".png";
+            EXPECT_TRUE(uygulama.run_headless(2, yol)) << yol;
+            motor::ImageResult r = motor::load_png(yol);
+            EXPECT_TRUE(r) << r.error;
+            return r;
+        };
+
+        sahne->_profil_ekrani_ac();
+        ciz("profil");
+        sahne->_mesajlasma_ekrani_ac("kisisel");
+        sahne->yerel_mesaj_gecmisi.get_array("kisisel").push_back("SEN → Bora: Kuzeyhisar'da buluşalım mı?");
+        sahne->_mesajlasma_ekrani_ac();
+        ciz("mesajlar");
+        sahne->_birlik_ansiklopedisi_ac("iblis");
+        ciz("ansiklopedi");
+        sahne->_birlik_ansiklopedisi_ac("boss");
+        sahne->_birlik_ansiklopedisi_detay_goster("kizilkan_karinca", "boss");
+        motor::ImageResult boss = ciz("ansiklopedi_boss");
+        // The detail panel is lighter than the dark layer beside the title.
+        if (boss) {
+            EXPECT_GT(parlaklik(piksel(*boss.image, 700, 230)), parlaklik(piksel(*boss.image, 20, 450)));
+        }
+    }
+}
+
 } // namespace
 } // namespace menu_test

@@ -116,4 +116,18 @@ TEST(Format, AnyPatternIsSafe)
     }
 }
 
+// The count is what format() fills: a pattern with as many placeholders as arguments keeps no '%' of its own.
+TEST(Format, PlaceholderCountMatchesWhatFormatFills)
+{
+    struct Durum
+    {
+        const char* kalip;
+        int sayi;
+    };
+    for (const Durum& d : {Durum{"", 0}, Durum{"%s ve %s", 2}, Durum{"%%80'ini %s", 1}, Durum{"%80'ini", 0},
+                           Durum{"+%d%%", 1}, Durum{"%-8s|%05.1f|%3d", 3}, Durum{"%", 0}, Durum{"%z %9999d", 0}})
+        EXPECT_EQ(motor::placeholder_count(d.kalip), d.sayi) << d.kalip;
+    EXPECT_EQ(format("%s karınca, +%s hasar", {15, 4}), "15 karınca, +4 hasar");
+}
+
 } // namespace

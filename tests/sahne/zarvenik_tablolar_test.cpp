@@ -56,7 +56,7 @@ TEST(ZarvenikTablolari, RaceRostersHoldTheRebelRowsUnitsInRosterOrder)
     EXPECT_EQ(irk_ordusu_bul("osmanli"), nullptr);
 }
 
-TEST(ZarvenikTablolari, TheEncyclopediaHasOneSentenceForEachOfItsThirtySevenUnits)
+TEST(ZarvenikTablolari, TheEncyclopediaTabsListThirtySevenUnits)
 {
     ASSERT_EQ(BIRLIK_ANSIKLOPEDISI_KATEGORILERI.size(), 7u);
     std::set<std::string_view> birimler;
@@ -76,19 +76,6 @@ TEST(ZarvenikTablolari, TheEncyclopediaHasOneSentenceForEachOfItsThirtySevenUnit
             EXPECT_NE(std::find(liste.begin(), liste.end(), b), liste.end()) << b;
     }
     EXPECT_TRUE(ansiklopedi_kategorisi("ingiliz").empty());
-
-    std::set<std::string_view> anlatilan;
-    for (const BirlikOzelligi& o : BIRLIK_ANSIKLOPEDISI_OZELLIKLERI) {
-        EXPECT_TRUE(birimler.count(o.birlik)) << o.birlik;
-        EXPECT_TRUE(anlatilan.insert(o.birlik).second) << o.birlik;
-        // One sentence: a single full stop, at the end.
-        ASSERT_FALSE(o.ozellik.empty()) << o.birlik;
-        EXPECT_EQ(o.ozellik.back(), '.') << o.birlik;
-        EXPECT_EQ(o.ozellik.find(". "), std::string_view::npos) << o.birlik;
-        EXPECT_EQ(birlik_ansiklopedisi_ozelligi(o.birlik), o.ozellik);
-    }
-    EXPECT_EQ(anlatilan.size(), 37u);
-    EXPECT_TRUE(birlik_ansiklopedisi_ozelligi("ingiliz_okcusu").empty());
 }
 
 } // namespace
