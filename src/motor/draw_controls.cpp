@@ -390,11 +390,15 @@ void draw_text_view(Canvas& c, TextView& v, DrawCache* cache)
         c.draw_text_picture(painter.paint(e->lines[i], style), p);
     }
     c.pop_clip_rect();
-    if (v.max_scroll() > 0) {
+    if (v.max_scroll() > 0 && v.bar_width() > 0) {
         double track = r.size.y, total = track + v.max_scroll();
         double h = std::max(16.0, track * track / total);
         double y = r.position.y + (track - h) * (v.scroll() / v.max_scroll());
-        c.draw_style_box(Rect2(r.end().x - 4, y, 4, h), StyleBox::flat(Color(1, 1, 1, 0.35f), 2.0, 0.0));
+        // At the view's right edge, beside the text (a wide bar needs the style's right margin).
+        const double w = v.bar_width(), x = v.size().x - w;
+        if (v.bar_color().a > 0)
+            c.draw_style_box(Rect2(x, r.position.y, w, track), StyleBox::flat(v.bar_color(), w / 4, 0.0));
+        c.draw_style_box(Rect2(x, y, w, h), StyleBox::flat(v.grabber_color(), w / 4, 0.0));
     }
 }
 

@@ -266,10 +266,40 @@ void TextView::set_scroll(double y)
     queue_redraw();
 }
 
+void TextView::set_alignment(HorizontalAlignment a)
+{
+    alignment_ = a;
+    queue_redraw();
+}
+
+void TextView::set_bar(double width, Color track, Color grabber)
+{
+    bar_width_ = std::max(0.0, width);
+    bar_color_ = track;
+    grabber_color_ = grabber;
+    queue_redraw();
+}
+
 Vec2 TextView::line_position(int i) const
 {
     Rect2 r = content_rect();
-    return {r.position.x, r.position.y + i * (line_height() + look_.line_spacing) - scroll_};
+    double x = r.position.x;
+    if (alignment_ != HorizontalAlignment::Left) {
+        const auto ls = lines();
+        const double w = i >= 0 && i < static_cast<int>(ls.size())
+                             ? text_measurer().measure(ls[static_cast<std::size_t>(i)], look_.font_size, look_.direction).x
+                             : 0.0;
+        x += alignment_ == HorizontalAlignment::Right ? r.size.x - w : (r.size.x - w) * 0.5;
+    }
+    return {x, r.position.y + i * (line_height() + look_.line_spacing) - scroll_};
+}
+
+int TextView::visible_line_count() const
+{
+    const double adim = line_height() + look_.line_spacing;
+    if (adim <= 0)
+        return 1;
+    return std::max(1, static_cast<int>((content_rect().size.y + look_.line_spacing) / adim));
 }
 
 void TextView::gui_input(InputEvent& e)

@@ -139,10 +139,23 @@ public:
     double wheel_step() const { return wheel_step_; }
     void set_wheel_step(double s) { wheel_step_ = s; }
 
-    // The wrapped lines inside the style box's content area, and where line `i` starts (scroll applied).
+    // Where each line sits in the content area (a right-to-left text reads best aligned right).
+    HorizontalAlignment alignment() const { return alignment_; }
+    void set_alignment(HorizontalAlignment a);
+    // The vertical scroll bar, drawn at the view's right edge beside the content area while there is something
+    // to scroll.
+    double bar_width() const { return bar_width_; }
+    Color bar_color() const { return bar_color_; }
+    Color grabber_color() const { return grabber_color_; }
+    void set_bar(double width, Color track, Color grabber);
+
+    // The wrapped lines inside the style box's content area, and where line `i` starts (scroll applied;
+    // aligned lines measure their width).
     std::vector<std::string> lines() const;
     double line_height() const;
     Vec2 line_position(int i) const;
+    // Whole lines that fit the content area at once (at least 1).
+    int visible_line_count() const;
     Rect2 content_rect() const { return style_.content_rect(size_); }
 
     void gui_input(InputEvent& e) override;
@@ -154,6 +167,10 @@ private:
     double scroll_ = 0.0;
     double wheel_step_ = 40.0;
     bool dragging_ = false;
+    HorizontalAlignment alignment_ = HorizontalAlignment::Left;
+    double bar_width_ = 4.0;
+    Color bar_color_{0.0f, 0.0f, 0.0f, 0.0f};
+    Color grabber_color_{1.0f, 1.0f, 1.0f, 0.35f};
 };
 
 } // namespace motor

@@ -106,5 +106,57 @@ TEST_F(Ekranlar, EachScreenInEachLanguageIsNamedByItsIdAndFullyTranslated)
     }
 }
 
+// The profile, messages, encyclopedia and history-book screens, which need the scene's own screens rather
+// than the recorder's.
+TEST_F(Ekranlar, ProfileMessagesEncyclopediaAndBookAreFullyTranslated)
+{
+    oyun::Zarvenik* sahne = baslat(std::make_unique<oyun::Zarvenik>());
+    sahne->aktif_oyuncu_irki = "nekromans";
+    const std::vector<Ekran> liste = {
+        {"PROFIL_KATMANI", "nekromans", 220, [](oyun::Zarvenik& s) { s._profil_ekrani_ac(); }},
+        {"MESAJLASMA_KATMANI", "nekromans", 220, [](oyun::Zarvenik& s) { s._mesajlasma_ekrani_ac("kisisel"); }},
+        {"BIRLIK_ANSIKLOPEDISI_KATMANI", "nekromans", 220, [](oyun::Zarvenik& s) { s._birlik_ansiklopedisi_ac("boss"); }},
+        {"HIKAYE_KLASORU_KATMANI", "nekromans", 200,
+         [](oyun::Zarvenik& s) {
+             s._hikaye_klasoru_ekrani_ac();
+             s._tarih_kitabi_sayfasi_ekle(3);
+         }},
+    };
+    // Shown as they stand everywhere: language names, the book's symbols and the castle named in a heading.
+    auto ayni_kalabilir = [](const std::string& metin) {
+        for (const oyun::DilSatiri& d : oyun::DILLER)
+            if (metin.starts_with(d.ad))
+                return true;
+        return her_dilde_ayni(metin) || metin == "▲" || metin == "▼" || metin.ends_with("Gece Nöbeti") ||
+               metin == "ELF" || metin == "KIZILKAN";
+    };
+    std::vector<std::map<std::string, std::string>> turkce;
+    for (const oyun::DilSatiri& dil : oyun::DILLER) {
+        oyun::Dil::dil_sec(dil.ad);
+        for (std::size_t e = 0; e < liste.size(); ++e) {
+            SCOPED_TRACE(std::string(dil.ad) + " " + liste[e].kimlik);
+            liste[e].ac(*sahne);
+            kare();
+            motor::ColorRect* k = katman(*sahne);
+            ASSERT_NE(k, nullptr);
+            EXPECT_EQ(k->name(), liste[e].kimlik);
+            EXPECT_EQ(k->z_index(), liste[e].z);
+            std::map<std::string, std::string> yazilar;
+            yazilari_topla(k, "", yazilar);
+            for (const auto& [yol, metin] : yazilar)
+                EXPECT_FALSE(metin.empty() && yol.find("BOLUMLER") == std::string::npos) << yol << " is empty";
+            if (dil.kod == "tr") {
+                turkce.push_back(yazilar);
+                continue;
+            }
+            for (const auto& [yol, metin] : yazilar) {
+                auto it = turkce.at(e).find(yol);
+                ASSERT_NE(it, turkce.at(e).end()) << yol << " is not on the Turkish screen";
+                EXPECT_FALSE(metin == it->second && !ayni_kalabilir(metin)) << yol << " still reads \"" << metin << "\"";
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace menu_test

@@ -134,6 +134,9 @@ TEST_F(Goruntu, ProfileMessagesEncyclopediaAndHistoryBookAreDrawnInTurkishAndAra
         sahne->_birlik_ansiklopedisi_ac("boss");
         sahne->_birlik_ansiklopedisi_detay_goster("kizilkan_karinca", "boss");
         motor::ImageResult boss = ciz("ansiklopedi_boss");
+        sahne->_hikaye_bolum_ekrani_ac(3);
+        sahne->_tarih_kitabi_sayfasi_ekle(2);
+        ciz("tarih_kitabi");
         // The detail panel is lighter than the dark layer beside the title.
         if (boss) {
             EXPECT_GT(parlaklik(piksel(*boss.image, 700, 230)), parlaklik(piksel(*boss.image, 20, 450)));

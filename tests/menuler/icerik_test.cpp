@@ -1,11 +1,13 @@
 // The written content shipped as data files: its counts, its lengths, that every text has a catalogue entry
 // in all four languages, and how a damaged file is read.
 #include "arayuz/BirlikAnsiklopedisiVerisi.hpp"
+#include "arayuz/TarihVerisi.hpp"
 #include "motor/console.hpp"
 #include "motor/files.hpp"
 #include "motor/format.hpp"
 #include "motor/json.hpp"
 #include "motor/paths.hpp"
+#include "motor/text_measurer.hpp"
 #include "sahne/zarvenik_tablolar.hpp"
 #include "yerellestirme/DilDestegi.hpp"
 
@@ -126,6 +128,49 @@ TEST(Icerik, ADamagedEncyclopediaFileKeepsItsGoodEntriesAndNamesTheRest)
         const BirlikAnsiklopedisiVerisi bos = oyun::birlik_ansiklopedisi_verisini_coz(bozuk);
         EXPECT_TRUE(bos.ozellikler.empty() && bos.boss_gucleri.empty() && bos.yildiz_gucleri.empty()) << bozuk;
     }
+}
+
+TEST(Icerik, TheHistoryBookHasSixBooksOfSixtyFourPagesAllTranslated)
+{
+    const auto& kitaplar = oyun::tarih_verisi().KITAPLAR;
+    ASSERT_EQ(kitaplar.size(), 6u);
+    const std::size_t sayfalar[] = {1, 22, 17, 10, 8, 6};
+    std::size_t toplam = 0;
+    for (std::size_t k = 0; k < kitaplar.size(); ++k) {
+        const std::string yer = "book " + std::to_string(k);
+        EXPECT_EQ(kitaplar[k].pages.size(), sayfalar[k]) << yer;
+        EXPECT_LE(motor::utf8_length(kitaplar[k].title), 15u) << yer;
+        ceviri_var(kitaplar[k].title, yer);
+        for (const oyun::TarihVerisi::Sayfa& s : kitaplar[k].pages) {
+            EXPECT_LE(motor::utf8_length(s.title), 60u) << s.title;
+            EXPECT_LE(motor::utf8_length(s.text), 1300u) << s.title;
+            ceviri_var(s.title, yer + " / " + s.title);
+            ceviri_var(s.text, yer + " / " + s.title);
+        }
+        toplam += kitaplar[k].pages.size();
+    }
+    EXPECT_EQ(toplam, 64u);
+}
+
+TEST(Icerik, ADamagedHistoryFileKeepsTheReadablePagesAndNamesTheRest)
+{
+    motor::ConsoleCapture konsol;
+    const oyun::TarihVerisi veri = oyun::tarih_verisini_coz(R"({"kitaplar": [
+        {"title": "Bir", "pages": [{"title": "a", "text": "b"}, {"title": "", "text": "c"}, 5]},
+        {"title": "İki", "pages": []},
+        {"pages": [{"title": "a", "text": "b"}]},
+        "kitap"
+    ]})");
+    ASSERT_EQ(veri.KITAPLAR.size(), 1u);
+    EXPECT_EQ(veri.KITAPLAR[0].title, "Bir");
+    ASSERT_EQ(veri.KITAPLAR[0].pages.size(), 1u);
+    EXPECT_EQ(veri.KITAPLAR[0].pages[0].text, "b");
+    EXPECT_TRUE(konsol.contains("2. sayfa"));
+    EXPECT_TRUE(konsol.contains("3. sayfa"));
+    EXPECT_TRUE(konsol.contains("2. kitabı"));
+    EXPECT_TRUE(konsol.contains("4. kitabı"));
+    for (const char* bozuk : {"", "{}", "{\"kitaplar\": {}}", "[]"})
+        EXPECT_TRUE(oyun::tarih_verisini_coz(bozuk).KITAPLAR.empty()) << bozuk;
 }
 
 } // namespace

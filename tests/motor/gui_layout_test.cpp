@@ -277,6 +277,10 @@ TEST(GuiLayout, TextViewWrapsAndScrollsWithinItsText)
     tree.service<Gui>().dispatch(InputEvent::mouse_wheel({30, 10}, {0, -5}));
     EXPECT_EQ(view->scroll(), 12.0);
     EXPECT_EQ(view->line_position(1), Vec2(0, 0));
+    EXPECT_EQ(view->visible_line_count(), 3);
+    // Aligned right, each line ends at the right edge ("sekiz": five code points, 30 px).
+    view->set_alignment(HorizontalAlignment::Right);
+    EXPECT_EQ(view->line_position(3), Vec2(30, 24));
     view->set_text("kısa");
     EXPECT_EQ(view->scroll(), 0.0) << "a shorter text pulls the offset back";
 }
