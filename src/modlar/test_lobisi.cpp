@@ -285,14 +285,7 @@ void Zarvenik::_test_savasini_temizle()
     _normal_savas_slotlarini_goster();
 }
 
-// ---- The map-boss battle (a stand-in until its owner fills it) and the world's answers ----
-
-void Zarvenik::_harita_boss_savasini_yukle(const std::string& boss_turu, int zorluk)
-{
-    // Filled by the map-boss battles.
-    (void)boss_turu;
-    (void)zorluk;
-}
+// ---- The world's answers ----
 
 motor::Array Zarvenik::_dunya_bot_profilleri_al(motor::Node* dunya)
 {

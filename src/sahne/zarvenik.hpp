@@ -485,9 +485,9 @@ public:
     virtual void _gunah_tasiyicisi_olumden_guc_al(Asker& olen_asker);
     // Charges the death rain of each side that has a living skeleton archer.
     virtual void _nekromansir_olum_sayaci_arttir(const Asker& olen_asker);
-    // Filled by the map bosses: a dying small cobra's poison on its neighbours.
+    // A dying small cobra's poison on its neighbours of the other side.
     virtual motor::Task<> _kucuk_kobra_olum_hasarini_ver(std::shared_ptr<Asker> olen_kobra);
-    // Filled by the chapter bosses: the victory reward's text.
+    // The chapter-boss victory reward, paid once per battle; its text (empty when nothing was paid).
     virtual std::string _kizilkan_zafer_odulunu_ver();
     // Filled by the arena: the result's text.
     virtual std::string _arena_sonucunu_isle(const std::string& sonuc);
@@ -859,7 +859,6 @@ public:
     // does: the pass asks each unit a dozen of them every turn. An empty task cannot be awaited, so an override
     // that defers to the stand-in checks valid() first, as the pass does. Only the pass calls them, with its
     // own copy of the record, which outlives the call: hence the reference.
-    // Filled by the map bosses.
     virtual motor::Task<bool> _kobra_zehir_hasarini_uygula(const std::shared_ptr<Asker>& asker);
     virtual motor::Task<bool> _kul_yanigi_hasarini_uygula(const std::shared_ptr<Asker>& asker);
     virtual motor::Task<bool> _dehset_altinda_rastgele_saldir(const std::shared_ptr<Asker>& asker);
@@ -870,7 +869,7 @@ public:
     // Fear and movement lock count down here: true while one holds.
     virtual bool _asker_korku_altinda_mi(Asker& asker);
     virtual bool _asker_hareket_kilitli_mi(Asker& asker);
-    // Filled by the chapter and map bosses.
+    // The chapter and map bosses' special turns: the periodic specials, the boar's window, the lion's roar.
     virtual motor::Task<bool> _boss_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
     virtual motor::Task<bool> _atli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
     virtual motor::Task<void> _tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
@@ -879,21 +878,20 @@ public:
     virtual motor::Task<bool> _uc_yildiz_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
     virtual motor::Task<void> _uc_yildiz_ozel_tur_bitir(const std::shared_ptr<Asker>& asker);
     virtual motor::Task<bool> _yasli_agac_ozel_tur_baslat(const std::shared_ptr<Asker>& asker);
-    // Filled by the map bosses.
+    // The cobra's count of special turns: small cobras every 7th, the outbreak every 10th.
     virtual motor::Task<void> _kizilkan_kobra_ozel_tur_baslat(const std::shared_ptr<Asker>& kobra);
-    // The cobra's target; until the map bosses fill it, the ordinary target.
-    // Filled by the map bosses.
+    // The cobra's target: the player unit in reach nearest the portal, then nearest the cobra's lane.
     virtual std::shared_ptr<Asker> _harita_boss_hedef_bul(const std::shared_ptr<Asker>& boss);
     // Turn-level hooks.
-    // Filled by the raid abilities.
+    // Each living viking of that side loses one turn of rage.
     virtual void _viking_ofke_sayacini_azalt(const std::string& taraf);
     virtual motor::Task<void> _fransiz_kaos_tur_baslat(std::string taraf);
     // Buys the player's aura (the duel aura of side "kale" in a castle duel); spends its own energy.
     virtual void _elf_aurasini_aktif_et(int yildiz);
     virtual void _elf_aurasi_tur_etkisini_uygula();
-    // Filled by the castle raids.
+    // The raid's wave step: a wave on its turns, the oldest waiting wave in, then the win check.
     virtual void _kale_baskini_dalgasini_cikar();
-    // Filled by the map bosses.
+    // In an ant battle, one ant more on each lane that may still send one.
     virtual void _kizilkan_karinca_takviye_kontrol_et();
     // Attack and hit hooks.
     virtual void _elf_kritik_saldiri_hazirla(Asker& saldiran);
@@ -902,25 +900,18 @@ public:
     virtual bool _elf_cift_vurus_aktif_mi(Asker& saldiran);
     virtual bool _elf_aurasi_menzilli_hasari_engelledi(const Asker& saldiran, const Asker& hedef);
     virtual bool _uc_yildiz_okcu_cift_ok_aktif_mi(Asker& saldiran);
-    // Filled by the chapter bosses.
+    // A red-blood azap's kill calls an archer into a free cell behind it.
     virtual void _kizilkan_oldurduyse_okcu_cikar(const std::shared_ptr<Asker>& kizilkan);
-    // The red-blood akinci's two-lane finder; until the chapter bosses fill it, the ordinary lane target.
-    // Filled by the chapter bosses.
+    // The red-blood akinci's finder over lanes 1 and 2.
     virtual std::shared_ptr<Asker> _kizilkan_akinci_hedef_bul(const std::shared_ptr<Asker>& asker);
-    // Filled by the chapter bosses.
     virtual motor::Task<void> _kizilkan_akinci_cift_slot_saldiri_yap(std::shared_ptr<Asker> saldiran);
-    // Filled by the map bosses.
     virtual motor::Task<bool> _kizilkan_goril_uc_slot_saldirisi_yap(std::shared_ptr<Asker> goril);
     virtual void _iblis_hasar_can_emmesini_uygula(Asker& saldiran, int net_hasar);
     virtual void _kul_aticisi_yanigi_uygula(Asker& saldiran, Asker& hedef);
     virtual void _kan_pencesi_oldurduyse_can_yenile(Asker& saldiran, Asker& hedef);
-    // Filled by the map bosses.
     virtual void _kizilkan_aslan_av_oldurduyse_can_yenile(Asker& aslan, Asker& hedef);
-    // Filled by the map bosses.
     virtual void _kizilkan_domuz_hasar_kaydi_yap(Asker& hedef, int miktar);
-    // Filled by the map bosses.
     virtual motor::Task<void> _kizilkan_karinca_olum_aktarimini_yap(std::shared_ptr<Asker> olen_karinca);
-    // Filled by the raid abilities.
     virtual void _viking_savasci_oldurduyse_ofke_yay(Asker& saldiran);
 
     // ==== Race abilities: the operations behind the hooks ====
@@ -959,6 +950,38 @@ public:
     std::string _elf_aura_texture_yolunu_al();
     static motor::Vec2 _elf_aura_olcegini_al(std::string_view asker_turu);
     static motor::Vec2 _elf_aura_bel_ofseti_al(std::string_view asker_turu);
+
+    // ==== Chapter bosses, map bosses and castle raids: the operations behind the hooks ====
+    // Chapter bosses; the specials answer true when they used the boss's action.
+    motor::Task<void> _kizilkan_okcu_haritaya_ok_yagmuru_yap(std::shared_ptr<Asker> asker);
+    motor::Task<void> _kizilkan_akinci_savas_narasi_yap(std::shared_ptr<Asker> asker);
+    motor::Task<bool> _kizilkan_tokatci_ozel_tokadi_yap(std::shared_ptr<Asker> asker);
+    motor::Task<bool> _kizilkan_atli_okcu_ok_yagmuru_yap(std::shared_ptr<Asker> asker);
+    std::vector<std::shared_ptr<Asker>> _kizilkan_atli_okcu_hedefleri_bul(const std::shared_ptr<Asker>& asker);
+    // Map bosses. The highest free cell of a lane from 13 down; -1 when the lane is full.
+    int _harita_boss_portal_spawn_konumu_bul(int slot_no);
+    void _kobra_kucuk_kobralari_cikar();
+    motor::Task<void> _kobra_haritaya_zehir_salgini_yap(std::shared_ptr<Asker> kobra);
+    bool _kizilkan_aslan_ana_aslan_mi(const Asker& aslan);
+    void _kizilkan_aslan_kukreme_turunu_kontrol_et(const std::shared_ptr<Asker>& aslan);
+    bool _aslan_av_hali_aktif_mi(const Asker& hedef) const;
+    // An empty task (false, nothing to await) when nothing was reflected, as the dispatcher's hooks answer.
+    motor::Task<bool> _kizilkan_domuz_5_tur_hasari_yansit(std::shared_ptr<Asker> domuz);
+    std::vector<std::shared_ptr<Asker>> _kizilkan_domuz_yansitma_hedefleri_bul(const std::shared_ptr<Asker>& domuz);
+    motor::Task<void> _kizilkan_domuz_yansitma_hasarini_uygula(std::shared_ptr<Asker> domuz, std::shared_ptr<Asker> hedef,
+                                                               int hasar_miktari);
+    std::vector<std::shared_ptr<Asker>> _kizilkan_goril_hedefleri_bul(const std::shared_ptr<Asker>& goril);
+    int _kizilkan_goril_maymun_spawn_konumu_bul(const Asker& goril);
+    void _kizilkan_goril_oldurduyse_maymun_cikar(const std::shared_ptr<Asker>& goril);
+    // True when an ant was sent in on that lane.
+    bool _kizilkan_karinca_slotta_yeni_karinca_cikar(int slot_no);
+    // The map-boss battle on four lanes (a lobby starts it; the online scene replaces it).
+    virtual void _harita_boss_savasini_yukle(const std::string& boss_turu, int zorluk = 1);
+    virtual void _harita_boss_baslangic_dizilimini_kur();
+    // Castle raids.
+    virtual motor::Dictionary _kale_baskini_dalgasi_olustur(int dalga_turu);
+    virtual void _kale_baskini_kazanma_kontrol_et();
+    virtual std::string _kale_baskini_adi_al(const std::string& baskin_turu);
 
 protected:
     // Per frame: the turn button's reminder pulse and the castle duel's idle take-over by a bot.
@@ -1046,8 +1069,8 @@ public:
     virtual motor::Button* _ana_menu_butonu_ekle(const std::string& yazi, motor::Vec2 pozisyon,
                                                  std::function<void()> islem, bool pasif = false);
 
-    // ==== Steps the start-up calls that later subsystems fill (no effect until then) ====
-    // Filled by the raid battles.
+    // ==== Steps the start-up calls ====
+    // The monthly raid's stage on two lanes against the raiders' waves.
     virtual void _kale_baskini_savasini_yukle(const std::string& baskin_turu, int seviye = 1);
     // Filled by the map-castle match.
     virtual void _harita_kale_savasi_lobisini_ac();
@@ -1159,8 +1182,6 @@ public:
     virtual void _kale_duello_aura_zirh(Asker& asker);
     virtual void _kale_duello_aura_iyilestir(const std::string& taraf);
     // -- Operations of other parts these call --
-    // Filled by the map-boss battles.
-    virtual void _harita_boss_savasini_yukle(const std::string& boss_turu, int zorluk = 1);
     // The world node's bot profiles (profiller).
     virtual motor::Array _dunya_bot_profilleri_al(motor::Node* dunya);
     // The world rules service's arena_adaylari of a group.

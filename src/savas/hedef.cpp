@@ -39,16 +39,6 @@ std::shared_ptr<Asker> Zarvenik::_hedef_bul(const std::shared_ptr<Asker>& asker)
     return seritte_hedef_bul(*this, *asker);
 }
 
-std::shared_ptr<Asker> Zarvenik::_kizilkan_akinci_hedef_bul(const std::shared_ptr<Asker>& asker)
-{
-    return asker ? seritte_hedef_bul(*this, *asker) : nullptr;
-}
-
-std::shared_ptr<Asker> Zarvenik::_harita_boss_hedef_bul(const std::shared_ptr<Asker>& boss)
-{
-    return boss ? seritte_hedef_bul(*this, *boss) : nullptr;
-}
-
 bool Zarvenik::_ana_bina_menzilinde_mi(const Asker& asker)
 {
     // The left building counts as cell 0 and the right one as cell 14 in every lane.

@@ -187,13 +187,4 @@ motor::Task<bool> Zarvenik::_kale_karsi_darbesi(std::shared_ptr<Asker> asker, st
     co_return false;
 }
 
-// ---- Hook points of a death (no effect until their subsystems fill them) ----
-
-motor::Task<> Zarvenik::_kucuk_kobra_olum_hasarini_ver(std::shared_ptr<Asker> olen_kobra)
-{
-    // Filled by the map bosses.
-    (void)olen_kobra;
-    co_return;
-}
-
 } // namespace oyun

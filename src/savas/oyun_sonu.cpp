@@ -310,12 +310,6 @@ std::string Zarvenik::_oyuncu_kale_adi_al()
 
 // ---- Hook points of the end of battle (no effect until their subsystems fill them) ----
 
-std::string Zarvenik::_kizilkan_zafer_odulunu_ver()
-{
-    // Filled by the chapter bosses.
-    return {};
-}
-
 std::string Zarvenik::_arena_sonucunu_isle(const std::string& sonuc)
 {
     // Filled by the arena.

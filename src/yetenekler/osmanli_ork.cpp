@@ -16,8 +16,10 @@ namespace oyun {
 using namespace std::string_view_literals;
 using yetenek::bu_tur_sahada;
 using yetenek::hala_sahada;
+using yetenek::saldiriya_gec;
 using yetenek::tavan;
 using yetenek::yildiza_gore;
+using yetenek::yuruyuse_don;
 
 namespace {
 
@@ -46,20 +48,6 @@ bool uc_yildizli_mi(const Asker& a)
 {
     return a.yildiz == 3;
 }
-
-void yuruyuse_don(Zarvenik& oyun, Asker& a)
-{
-    if (oyun.askerler_icinde_mi(&a) && yetenek::animasyonlu(oyun, a))
-        oyun._asker_animasyonunu_degistir(a, "yurume");
-}
-
-void saldiriya_gec(Zarvenik& oyun, Asker& a)
-{
-    if (yetenek::animasyonlu(oyun, a))
-        oyun._asker_animasyonunu_degistir(a, "saldiri");
-}
-
-
 
 motor::Task<bool> uclu_saldiri(Zarvenik& oyun, std::shared_ptr<Asker> atli)
 {
@@ -231,31 +219,9 @@ motor::Task<void> Zarvenik::_tecrubeli_ork_ozel_tur_baslat(const std::shared_ptr
 
 std::vector<std::shared_ptr<Asker>> Zarvenik::_atli_okcu_ozel_hedefleri_bul(const std::shared_ptr<Asker>& asker)
 {
-    std::vector<std::shared_ptr<Asker>> hedefler;
-    if (!asker || asker->menzil < 1)
-        return hedefler;
-    struct Aday
-    {
-        int uzaklik;
-        bool baska_serit;
-        std::shared_ptr<Asker> asker;
-    };
-    std::vector<Aday> adaylar;
-    for (const std::shared_ptr<Asker>& a : askerler) {
-        if (!a || a->taraf == asker->taraf || a->oluyor)
-            continue;
-        // Cells only, ahead or behind, in any lane.
-        const int uzaklik = std::abs(a->konum - asker->konum);
-        if (uzaklik <= asker->menzil)
-            adaylar.push_back({uzaklik, a->slot != asker->slot, a});
-    }
-    // Nearest first, the archer's own lane first among equals, then spawn order.
-    std::stable_sort(adaylar.begin(), adaylar.end(), [](const Aday& x, const Aday& y) {
-        return x.uzaklik != y.uzaklik ? x.uzaklik < y.uzaklik : (!x.baska_serit && y.baska_serit);
-    });
-    for (std::size_t i = 0; i < adaylar.size() && i < ATLI_OKCU_HEDEF_SAYISI; ++i)
-        hedefler.push_back(std::move(adaylar[i].asker));
-    return hedefler;
+    if (!asker)
+        return {};
+    return yetenek::en_yakin_dusmanlar(askerler, *asker, ATLI_OKCU_HEDEF_SAYISI);
 }
 
 motor::Task<bool> Zarvenik::_atli_okcu_ozel_tur_baslat(const std::shared_ptr<Asker>& asker)

@@ -1,4 +1,5 @@
-// Small helpers shared by the race abilities: rounding, star rows, report sources and ready answers.
+// Small helpers shared by the race and boss abilities: rounding, star rows, report sources, ready answers,
+// field checks, animation switches and cell look-ups.
 #pragma once
 
 #include "motor/task.hpp"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace oyun::yetenek {
 
@@ -56,6 +58,41 @@ inline bool animasyonlu(const Zarvenik& oyun, const Asker& a)
 {
     return !oyun.kale_duello_hizli && Zarvenik::_asker_animasyonlu_mu(a);
 }
+
+// The attack picture, for an animated unit only.
+inline void saldiriya_gec(Zarvenik& oyun, Asker& a)
+{
+    if (animasyonlu(oyun, a))
+        oyun._asker_animasyonunu_degistir(a, "saldiri");
+}
+
+// Back to walking at once, for a listed animated unit.
+inline void yuruyuse_don(Zarvenik& oyun, Asker& a)
+{
+    if (oyun.askerler_icinde_mi(&a) && animasyonlu(oyun, a))
+        oyun._asker_animasyonunu_degistir(a, "yurume");
+}
+
+// Whether a cell number lies on the board.
+inline bool hucrede_mi(int konum)
+{
+    return konum >= 1 && konum <= SLOT_KONUM_SAYISI;
+}
+
+// A living enemy of `taraf` on that lane and cell (a dying one there does not count), or null.
+inline std::shared_ptr<Asker> hucredeki_dusman(const Zarvenik& oyun, int slot, int konum, std::string_view taraf)
+{
+    for (const std::shared_ptr<Asker>& a : oyun.askerler) {
+        if (a && a->slot == slot && a->konum == konum && !a->oluyor && a->taraf != taraf)
+            return a;
+    }
+    return nullptr;
+}
+
+// Up to `adet` living enemies of `asker` within its range in cells, in any lane: nearest first, its own lane
+// first at equal distance, then spawn order.
+std::vector<std::shared_ptr<Asker>> en_yakin_dusmanlar(const std::vector<std::shared_ptr<Asker>>& askerler,
+                                                       const Asker& asker, std::size_t adet);
 
 // The other side's key.
 inline std::string_view karsi_taraf(std::string_view taraf)
