@@ -1,0 +1,87 @@
+// Pictures of a map-boss battle and of a castle-raid stage as the program draws them, in Turkish and Arabic.
+// With ZARVENIK_GORUNTU_DIZINI set they are also kept there for a person to look at.
+#include "motor/image_io.hpp"
+#include "motor/label.hpp"
+#include "motor/paths.hpp"
+#include "motor/scene_tree.hpp"
+#include "motor/window.hpp"
+#include "sahne/zarvenik.hpp"
+#include "savas/asker.hpp"
+#include "yerellestirme/DilArayuzu.hpp"
+#include "yerellestirme/DilDestegi.hpp"
+#include "yerellestirme/buyuk_harf.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace modlar_test {
+namespace {
+
+std::filesystem::path resim_yolu(const std::string& ad)
+{
+    return std::filesystem::path(motor::user_data_dir()) / ad;
+}
+
+void sakla(const std::filesystem::path& yol)
+{
+    if (const char* dizin = std::getenv("ZARVENIK_GORUNTU_DIZINI"))
+        std::filesystem::copy_file(yol, std::filesystem::path(dizin) / yol.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST(BossBaskinGoruntusu, AMapBossBattleAndARaidStageAreDrawnWithTheirTitlesInTurkishAndArabic)
+{
+    motor::SceneTree agac;
+    agac.add_root_child(std::make_unique<oyun::DilDestegi>(motor::resource_path("diller/metinler.json")));
+    agac.set_meta("introyu_atla", true);
+    motor::AppOptions secenek;
+    secenek.headless = true;
+    motor::App app(agac, secenek);
+    ASSERT_TRUE(app.ok());
+    auto yeni = std::make_unique<oyun::Zarvenik>();
+    oyun::ana_sahne_dugumlerini_kur(*yeni);
+    auto* sahne = static_cast<oyun::Zarvenik*>(agac.set_current_scene(std::move(yeni)));
+    agac.process_frame(1.0 / 60.0);
+    sahne->aktif_oyuncu_irki = "ork";
+    sahne->_asker_secimlerini_irka_gore_guncelle();
+
+    for (const char* dil_adi : {"Türkçe", "العربية"}) {
+        oyun::Dil::dil_sec(dil_adi);
+        const std::string dil = dil_adi == std::string("Türkçe") ? "tr" : "ar";
+
+        sahne->_harita_boss_savasini_yukle("kizilkan_goril", 3);
+        ASSERT_FALSE(sahne->bolum_secim_katmani) << "the menu layer is closed";
+        EXPECT_EQ(sahne->bolum_label->text().rfind(oyun::Dil::cevir("HARİTA BOSS: "), 0), 0u);
+        sahne->_asker_cikar("ork_milisi", 1, "kale", 2, 9);
+        sahne->_asker_cikar("zirhli_ork", 2, "kale", 1, 10);
+        sahne->_asker_cikar("kucuk_maymun", 3, "portal", 1, 11);
+        const std::filesystem::path boss = resim_yolu("harita_bossu_" + dil + ".png");
+        ASSERT_TRUE(app.run_headless(2, boss.string()));
+        const motor::ImageResult boss_resmi = motor::load_png(boss.string());
+        ASSERT_TRUE(boss_resmi) << boss_resmi.error;
+        EXPECT_EQ(boss_resmi.image->width, 1600);
+        sakla(boss);
+
+        sahne->_kale_baskini_savasini_yukle("karma", 4);
+        EXPECT_EQ(sahne->bolum_label->text(), oyun::Dil::cevir("KALE BASKINI: ") +
+                                                  oyun::metni_buyuk_harfe_cevir(oyun::Dil::cevir("Karma Baskın")) +
+                                                  oyun::Dil::cevir(" - SEVİYE ") + "4");
+        sahne->_asker_cikar("ingiliz_okcusu", 1, "portal", 1, 11);
+        sahne->_asker_cikar("viking_savasci", 2, "portal", 1, 12);
+        sahne->_asker_cikar("ork_okcu", 1, "kale", 1, 3);
+        const std::filesystem::path baskin = resim_yolu("kale_baskini_" + dil + ".png");
+        ASSERT_TRUE(app.run_headless(2, baskin.string()));
+        const motor::ImageResult baskin_resmi = motor::load_png(baskin.string());
+        ASSERT_TRUE(baskin_resmi) << baskin_resmi.error;
+        sakla(baskin);
+    }
+    oyun::Dil::dil_sec("Türkçe");
+    agac.set_current_scene(nullptr);
+}
+
+} // namespace
+} // namespace modlar_test
