@@ -489,10 +489,10 @@ public:
     virtual motor::Task<> _kucuk_kobra_olum_hasarini_ver(std::shared_ptr<Asker> olen_kobra);
     // The chapter-boss victory reward, paid once per battle; its text (empty when nothing was paid).
     virtual std::string _kizilkan_zafer_odulunu_ver();
-    // Filled by the arena: the result's text.
+    // Books the arena match ("galibiyet", "yenilgi" or "berabere") once per battle; the result's text.
     virtual std::string _arena_sonucunu_isle(const std::string& sonuc);
-    // Filled by the map-castle match.
-    virtual void _harita_kale_mac_sonucunu_kaydet(bool oyuncu_kazandi);
+    // Books the map-castle match into the profile's tournament; true when it was booked and written.
+    virtual bool _harita_kale_mac_sonucunu_kaydet(bool oyuncu_kazandi);
     // The root node "DenemeDunyasi" when it is ready (whatever its profile path), else null.
     virtual motor::Node* _hazir_dunya_dugumu_al();
     // The world node's aylik_baskin_sonucunu_kaydet (false: not saved).
@@ -740,8 +740,6 @@ public:
     virtual bool _oyunculari_ac_var_mi() const { return false; }
     // Filled by the online play.
     virtual void _oyunculari_ac();
-    // Filled by the online play.
-    virtual void _arena_siralamasini_ac();
     // Whether this scene has the player-clan page (the online scene does); the courtyard's members button.
     virtual bool _oyuncu_klanlarini_ac_var_mi() const { return false; }
     // Filled by the online play.
@@ -1072,7 +1070,7 @@ public:
     // ==== Steps the start-up calls ====
     // The monthly raid's stage on two lanes against the raiders' waves.
     virtual void _kale_baskini_savasini_yukle(const std::string& baskin_turu, int seviye = 1);
-    // Filled by the map-castle match.
+    // The four-against-four lobby of the pending map-castle match, which it empties.
     virtual void _harita_kale_savasi_lobisini_ac();
 
     // ==== Music, ambience and sound effects ====
@@ -1136,7 +1134,7 @@ public:
     // The world node's aylik_baskina_gir (true: it starts the next stage).
     virtual bool _dunya_aylik_baskina_gir(motor::Node* dunya, const std::string& kale_id,
                                           const std::string& irk);
-    // Filled by the arena.
+    // The arena screen "ARENA_KATMANI": the four arenas by commanders unlocked, the day's attacks left.
     virtual void _arena_ekrani_ac();
 
     // ==== Story screens' outside calls ====
@@ -1181,6 +1179,19 @@ public:
     virtual void _kale_duello_aura_ac(const std::string& taraf, int yildiz);
     virtual void _kale_duello_aura_zirh(Asker& asker);
     virtual void _kale_duello_aura_iyilestir(const std::string& taraf);
+    // -- Arena and map-castle match --
+    // The arena ranking "ARENA_SIRALAMA" of the player's group, ten lines at most.
+    virtual void _arena_siralamasini_ac();
+    // A "pvp" lobby of that arena group, when it is the player's group and (with a world) a right and a
+    // candidate are left.
+    virtual void _arena_lobisini_ac(int grup);
+    // The player's arena group: min(3, commanders unlocked).
+    int _arena_grubu_al();
+    // A bot member of a map-castle lobby: no formation, stars or technologies.
+    virtual motor::Dictionary _harita_kale_bot_uyesi_olustur(const motor::Dictionary& profil,
+                                                             const std::string& takim, int slot, int sira);
+    // Adds one to the world's arena counter of the player ("galibiyet" or "yenilgi") and saves the world.
+    virtual void _dunya_arena_sonucunu_say(motor::Node* dunya, const std::string& alan);
     // -- Operations of other parts these call --
     // The world node's bot profiles (profiller).
     virtual motor::Array _dunya_bot_profilleri_al(motor::Node* dunya);

@@ -117,9 +117,11 @@ std::string Zarvenik::_lobi_savasi_sonuc_basligi_al(bool kazandin)
     }
 
     const bool harita_mac = harita_maci_var(aktif_test_lobisi);
+    // The booking line only stands where the result went into the tournament.
+    bool islendi = false;
     if (tur == "kale" && harita_mac) {
         son_kale_turnuva_odul_yazisi.clear();
-        _harita_kale_mac_sonucunu_kaydet(kazandin);
+        islendi = _harita_kale_mac_sonucunu_kaydet(kazandin);
     }
 
     const std::string sonuc = Dil::cevir(kazandin ? "KAZANILDI!" : "KAYBEDİLDİ!");
@@ -136,8 +138,10 @@ std::string Zarvenik::_lobi_savasi_sonuc_basligi_al(bool kazandin)
     if (aktif_test_lobisi.has("arena_grubu"))
         return baslik + "\n" + _arena_sonucunu_isle(kazandin ? "galibiyet" : "yenilgi");
 
-    baslik += "\n" + Dil::cevir(harita_mac ? "KALE TURNUVASI: maç sonucu puan tablosuna işlendi."
-                                           : "TEST MAÇI: ödül ve kale sahipliği değişmedi.");
+    if (!harita_mac)
+        baslik += "\n" + Dil::cevir("TEST MAÇI: ödül ve kale sahipliği değişmedi.");
+    else if (islendi)
+        baslik += "\n" + Dil::cevir("KALE TURNUVASI: maç sonucu puan tablosuna işlendi.");
     if (!son_kale_turnuva_odul_yazisi.empty())
         baslik += "\n" + son_kale_turnuva_odul_yazisi;
     return baslik;
@@ -306,21 +310,6 @@ std::string Zarvenik::_oyuncu_kale_adi_al()
     if (aktif_oyuncu_irki == "iblis")
         return Dil::cevir("İblis Kapısı");
     return Dil::cevir("Ork Kalesi");
-}
-
-// ---- Hook points of the end of battle (no effect until their subsystems fill them) ----
-
-std::string Zarvenik::_arena_sonucunu_isle(const std::string& sonuc)
-{
-    // Filled by the arena.
-    (void)sonuc;
-    return {};
-}
-
-void Zarvenik::_harita_kale_mac_sonucunu_kaydet(bool oyuncu_kazandi)
-{
-    // Filled by the map-castle match.
-    (void)oyuncu_kazandi;
 }
 
 } // namespace oyun

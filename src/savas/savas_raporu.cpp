@@ -331,11 +331,4 @@ void Zarvenik::_harita_ekranina_gec()
     _bolum_secim_ekrani_olustur();
 }
 
-// ---- Hook points of the screens that follow a battle (no effect until filled) ----
-
-void Zarvenik::_arena_ekrani_ac()
-{
-    // Filled by the arena.
-}
-
 } // namespace oyun

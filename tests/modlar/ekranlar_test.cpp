@@ -36,6 +36,8 @@ struct Ekran
 {
     const char* kimlik;
     std::function<void(KayitciSahne&)> ac;
+    // The picture's name when the id alone would repeat one.
+    const char* resim = nullptr;
 };
 
 const std::vector<Ekran>& ekranlar()
@@ -54,6 +56,28 @@ const std::vector<Ekran>& ekranlar()
          }},
         {"COK_OYUNCULU_TEST_MERKEZI", [](KayitciSahne& s) { s._cok_oyunculu_test_merkezi_ac(); }},
         {"TEST_BOSS_SECIMI", [](KayitciSahne& s) { s._test_boss_secim_ekrani_ac(); }},
+        // The arena past this test scene's stand-in: the player's arena 2 and three others.
+        {"ARENA_KATMANI",
+         [](KayitciSahne& s) {
+             s.arena_kahraman_sayisi = 1;
+             s.Zarvenik::_arena_ekrani_ac();
+         }},
+        {"ARENA_SIRALAMA",
+         [](KayitciSahne& s) {
+             s.arena_kahraman_sayisi = 1;
+             s.en_yuksek_tamamlanan_bolum = 14;
+             s.arena_siralama_kayitlari = motor::Dictionary{
+                 {"yerel_oyuncu", motor::Dictionary{{"id", "yerel_oyuncu"}, {"ad", "SEN"}, {"puan", 6}}},
+                 {"b1", motor::Dictionary{{"id", "b1"}, {"ad", "Ayla"}, {"puan", 8}, {"tamamlanan_bolum", 31},
+                                          {"arena_grubu", 1}}}};
+             s._arena_siralamasini_ac();
+         }},
+        {"ARENA_SIRALAMA",
+         [](KayitciSahne& s) {
+             s.arena_siralama_kayitlari = motor::Dictionary();
+             s._arena_siralamasini_ac();
+         },
+         "ARENA_SIRALAMA_BOS"},
     };
     return liste;
 }
@@ -130,7 +154,7 @@ TEST_F(Ekranlar, TheScreensAreDrawnInTurkishAndArabic)
         const std::string ek = std::string(dil) == "Türkçe" ? "tr" : "ar";
         for (const Ekran& ekran : ekranlar()) {
             ekran.ac(*sahne);
-            const std::string yol = klasor + "/" + ekran.kimlik + "_" + ek + ".png";
+            const std::string yol = klasor + "/" + (ekran.resim ? ekran.resim : ekran.kimlik) + "_" + ek + ".png";
             ASSERT_TRUE(uygulama->run_headless(2, yol));
             motor::ImageResult resim = motor::load_png(yol);
             ASSERT_TRUE(resim) << resim.error;

@@ -45,6 +45,8 @@ public:
     // A stand-in world node for the raid end; null means no ready world.
     motor::Node* dunya = nullptr;
     bool dunya_kaydeder = true;
+    // What the map-castle booking answers.
+    bool harita_kale_islenir = true;
     std::string dunya_kale_sahibi;
 
     void kaydet(std::string c) { cagrilar.push_back(std::move(c)); }
@@ -142,10 +144,12 @@ public:
     std::string _asi_komutan_zaferini_kaydet() override { return "asi ödülü"; }
     std::string _kizilkan_zafer_odulunu_ver() override { return "kızılkan ödülü"; }
     std::string _arena_sonucunu_isle(const std::string& sonuc) override { return "arena " + sonuc; }
-    void _harita_kale_mac_sonucunu_kaydet(bool) override
+    bool _harita_kale_mac_sonucunu_kaydet(bool) override
     {
         kaydet("harita_kale_mac");
-        son_kale_turnuva_odul_yazisi = "turnuva ödülü";
+        if (harita_kale_islenir)
+            son_kale_turnuva_odul_yazisi = "turnuva ödülü";
+        return harita_kale_islenir;
     }
     motor::Node* _deneme_dunyasi_al() override { return dunya; }
     motor::Node* _hazir_dunya_dugumu_al() override { return dunya; }

@@ -75,6 +75,14 @@ TEST(OyunSonu, HerModunBasligi)
          },
          false,
          "4'E 4 KALE SAVAŞI KAYBEDİLDİ!\nKALE TURNUVASI: maç sonucu puan tablosuna işlendi.\nturnuva ödülü"},
+        {"map-castle match that could not be booked",
+         [&](KayitciSahne& s) {
+             s.test_savasi_aktif = true;
+             s.test_savas_turu = "kale";
+             s.aktif_test_lobisi = harita_lobisi.duplicate(true);
+             s.harita_kale_islenir = false;
+         },
+         true, "4'E 4 KALE SAVAŞI KAZANILDI!"},
         {"team map boss without a world",
          [](KayitciSahne& s) {
              s.test_savasi_aktif = true;
