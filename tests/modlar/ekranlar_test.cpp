@@ -56,6 +56,26 @@ const std::vector<Ekran>& ekranlar()
          }},
         {"COK_OYUNCULU_TEST_MERKEZI", [](KayitciSahne& s) { s._cok_oyunculu_test_merkezi_ac(); }},
         {"TEST_BOSS_SECIMI", [](KayitciSahne& s) { s._test_boss_secim_ekrani_ac(); }},
+        // A full map-castle lobby: three bots beside the player, four against him.
+        {"TEST_LOBISI",
+         [](KayitciSahne& s) {
+             s.bekleyen_harita_kale_savasi = motor::Dictionary{
+                 {"kale_id", "kale_019"}, {"mac_indexi", 0}, {"irklar", motor::Array{"iblis", s.aktif_oyuncu_irki}}};
+             const motor::Array once = s.test_bot_profilleri;
+             motor::Array botlar;
+             for (int i = 1; i <= 4; ++i) {
+                 botlar.push_back(motor::Dictionary{{"bot_id", "k" + std::to_string(i)},
+                                                    {"ad", "Kor " + std::to_string(i)},
+                                                    {"irk", "iblis"}});
+                 botlar.push_back(motor::Dictionary{{"bot_id", "d" + std::to_string(i)},
+                                                    {"ad", "Dost " + std::to_string(i)},
+                                                    {"irk", s.aktif_oyuncu_irki}});
+             }
+             s.test_bot_profilleri = botlar;
+             s._harita_kale_savasi_lobisini_ac();
+             s.test_bot_profilleri = once;
+         },
+         "HARITA_KALE_LOBISI"},
         // The arena past this test scene's stand-in: the player's arena 2 and three others.
         {"ARENA_KATMANI",
          [](KayitciSahne& s) {
