@@ -19,6 +19,16 @@
 #define ZARVENIK_INDIRME_SAYFASI ""
 #endif
 
+#ifndef ZARVENIK_GOOGLE_YETKI_ADRESI
+#define ZARVENIK_GOOGLE_YETKI_ADRESI "https://accounts.google.com/o/oauth2/v2/auth"
+#endif
+#ifndef ZARVENIK_GIZLILIK_SAYFASI
+#define ZARVENIK_GIZLILIK_SAYFASI ""
+#endif
+#ifndef ZARVENIK_HESAP_SILME_SAYFASI
+#define ZARVENIK_HESAP_SILME_SAYFASI ""
+#endif
+
 namespace oyun {
 
 const ProgramAyarlari& program_ayarlari()
@@ -32,6 +42,9 @@ const ProgramAyarlari& program_ayarlari()
         a.surum_kodu = ZARVENIK_SURUM_KODU;
         a.magaza_sayfasi = ZARVENIK_MAGAZA_SAYFASI;
         a.indirme_sayfasi = ZARVENIK_INDIRME_SAYFASI;
+        a.google_yetki_adresi = ZARVENIK_GOOGLE_YETKI_ADRESI;
+        a.gizlilik_sayfasi = ZARVENIK_GIZLILIK_SAYFASI;
+        a.hesap_silme_sayfasi = ZARVENIK_HESAP_SILME_SAYFASI;
         return a;
     }();
     return ayarlar;

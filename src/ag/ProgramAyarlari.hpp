@@ -1,5 +1,5 @@
 // Settings fixed when the online program is configured: the game server, the distribution channel and its
-// pages.
+// pages, the sign-in provider and the account pages.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +19,11 @@ struct ProgramAyarlari
     // The game's page in the store, and the maker's download page ("?build=<code>" is put after it).
     std::string magaza_sayfasi;
     std::string indirme_sayfasi;
+    // The Google provider's authorisation endpoint (only an address that begins with it and "?" is opened),
+    // the privacy-policy page and the account-deletion request page.
+    std::string google_yetki_adresi;
+    std::string gizlilik_sayfasi;
+    std::string hesap_silme_sayfasi;
 };
 
 // Read once from the build's configuration (and the one environment variable).

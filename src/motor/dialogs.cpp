@@ -85,6 +85,13 @@ void AcceptDialog::relayout()
     body_->set_size(r.size);
 }
 
+Control* AcceptDialog::add_content_node(std::unique_ptr<Control> control)
+{
+    auto* c = static_cast<Control*>(body_->add_child(std::move(control)));
+    body_->move_child(c, buttons_->index());
+    return c;
+}
+
 void AcceptDialog::popup_centered(Vec2 min_size)
 {
     Vec2 m = combined_minimum_size();

@@ -6,6 +6,7 @@
 #include "motor/containers.hpp"
 #include "motor/label.hpp"
 
+#include <memory>
 #include <string>
 
 namespace motor {
@@ -32,6 +33,12 @@ public:
     bool hide_on_ok() const { return hide_on_ok_; }
     void set_hide_on_ok(bool h) { hide_on_ok_ = h; }
 
+    // Puts a control (an input, a status line) into the box between its text and its buttons; returns it.
+    template <class T> T* add_content(std::unique_ptr<T> control)
+    {
+        return static_cast<T*>(add_content_node(std::move(control)));
+    }
+
     Label* title_label() const { return title_; }
     Label* text_label() const { return label_; }
     Button* ok_button() const { return ok_; }
@@ -51,6 +58,7 @@ protected:
 
 private:
     void relayout();
+    Control* add_content_node(std::unique_ptr<Control> control);
 
     VBoxContainer* body_ = nullptr;
     Label* title_ = nullptr;

@@ -350,6 +350,13 @@ void draw_line_edit(Canvas& c, LineEdit& le, DrawCache* cache)
     double lh = text_measurer().line_height(look.font_size);
     double y = r.position.y + (r.size.y - lh) * 0.5;
     c.push_clip_rect(r);
+    if (le.has_selection()) {
+        // The caret stands at the end of a whole-text selection.
+        double x0 = aligned_x(le.alignment(), r.position.x, r.size.x,
+                              text_measurer().measure(shown, look.font_size, look.direction).x);
+        c.draw_rect(Rect2(std::round(x0), y, std::max(0.0, le.caret_x() - x0), lh),
+                    Color(0.35f, 0.55f, 0.95f, 0.45f));
+    }
     if (!shown.empty()) {
         Color color = placeholder ? le.placeholder_color() : look.font_color;
         std::string& key = scratch(cache);

@@ -33,6 +33,14 @@ void LineEdit::set_text(std::string t)
         t = utf8_prefix(t, static_cast<std::size_t>(max_length_));
     text_ = std::move(t);
     caret_ = length();
+    all_selected_ = false;
+    queue_redraw();
+}
+
+void LineEdit::select_all()
+{
+    all_selected_ = true;
+    caret_ = length();
     queue_redraw();
 }
 
@@ -79,6 +87,7 @@ void LineEdit::set_editable(bool e)
 
 void LineEdit::set_caret(int c)
 {
+    all_selected_ = false;
     caret_ = std::clamp(c, 0, length());
     queue_redraw();
 }
@@ -186,6 +195,11 @@ void LineEdit::insert_text(std::string_view utf8)
     }
     if (clean.empty())
         return;
+    if (has_selection()) {
+        text_.clear();
+        caret_ = 0;
+    }
+    all_selected_ = false;
     std::size_t room =
         max_length_ > 0 ? static_cast<std::size_t>(std::max(0, max_length_ - length())) : clean.size();
     if (room == 0)
@@ -200,6 +214,13 @@ void LineEdit::insert_text(std::string_view utf8)
 
 void LineEdit::delete_backward()
 {
+    if (editable_ && has_selection()) {
+        text_.clear();
+        caret_ = 0;
+        all_selected_ = false;
+        text_edited();
+        return;
+    }
     if (!editable_ || caret_ == 0)
         return;
     std::size_t from = utf8_offset(text_, static_cast<std::size_t>(caret_ - 1));
@@ -211,6 +232,13 @@ void LineEdit::delete_backward()
 
 void LineEdit::delete_forward()
 {
+    if (editable_ && has_selection()) {
+        text_.clear();
+        caret_ = 0;
+        all_selected_ = false;
+        text_edited();
+        return;
+    }
     if (!editable_ || caret_ >= length())
         return;
     std::size_t from = utf8_offset(text_, static_cast<std::size_t>(caret_));

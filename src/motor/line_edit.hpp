@@ -34,9 +34,13 @@ public:
     bool is_editable() const { return editable_; }
     void set_editable(bool e);
 
-    // Caret position in code points, 0 to the text's length.
+    // Caret position in code points, 0 to the text's length. Moving it drops the selection.
     int caret() const { return caret_; }
     void set_caret(int c);
+    // Selects the whole text (the caret goes to its end): typing replaces it, Backspace or Delete clears it.
+    void select_all();
+    void deselect() { all_selected_ = false; }
+    bool has_selection() const { return all_selected_ && !text_.empty(); }
     // Length of the text in code points.
     int length() const;
 
@@ -84,6 +88,7 @@ private:
     bool secret_ = false;
     std::string secret_character_ = "*";
     bool editable_ = true;
+    bool all_selected_ = false;
     int caret_ = 0;
     TextLook look_;
     HorizontalAlignment alignment_ = HorizontalAlignment::Left;

@@ -57,9 +57,12 @@ std::string varsayilan_profil_yolu();
 // ---- Field lists ----
 // Every field that can be read by name is declared once here, with its type and default; the class declares
 // them from these lists and the by-name table is built from the same lists, so the two cannot drift.
-// Profile-held fields: P(type, name, default, key in the profile file).
-// Other fields: A(type, name, default, access); access SAVAS = outside battle data (the online battle copy)
-// may set it, OKUNUR = read by name only (paths, mode flags and turn bookkeeping that no outside data sets).
+// The lists also decide what outside data (a server reply) may write, by three groups:
+// Profile-held fields: P(type, name, default, key in the profile file); the profile group, written only by
+// the profile store and the online profile table.
+// Other fields: A(type, name, default, group); SAVAS = the battle group (battle, mode, wave, lobby, energy
+// and report fields), which a server battle's properties may set; YEREL = the local group (paths, session
+// flags, presentation, input and drag state, the castle duel's own fields), read by name only.
 // A default with a comma inside is wrapped in parentheses.
 
 #define ZARVENIK_PROFIL_ALANLARI(P)                                                                          \
@@ -97,9 +100,9 @@ std::string varsayilan_profil_yolu();
 
 // Presentation and audio: the values among the node references and players.
 #define ZARVENIK_SUNUM_ALANLARI(A)                                                                           \
-    A(bool, intro_aktif, true, OKUNUR)                                                                       \
-    A(int, efekt_oynatici_indeksi, 0, OKUNUR)                                                                \
-    A(motor::Dictionary, son_efekt_zamanlari, {}, OKUNUR)
+    A(bool, intro_aktif, true, YEREL)                                                                        \
+    A(int, efekt_oynatici_indeksi, 0, YEREL)                                                                 \
+    A(motor::Dictionary, son_efekt_zamanlari, {}, YEREL)
 
 // Rebel and patrol battles.
 #define ZARVENIK_ASI_DEVRIYE_ALANLARI(A)                                                                     \
@@ -111,10 +114,10 @@ std::string varsayilan_profil_yolu();
 #define ZARVENIK_SAVAS_DURUMU_ALANLARI(A)                                                                    \
     A(int, aktif_savas_slot_sayisi, 2, SAVAS)                                                                \
     A(int, bot_turu, 0, SAVAS)                                                                               \
-    A(bool, tur_isleniyor, false, OKUNUR)                                                                    \
+    A(bool, tur_isleniyor, false, YEREL)                                                                     \
     A(bool, pvp_savasi_aktif, false, SAVAS)                                                                  \
-    A(int, bekleyen_pve_tur_sayisi, 0, OKUNUR)                                                               \
-    A(std::int64_t, aktif_tur_baslangic_ms, -1, OKUNUR)                                                      \
+    A(int, bekleyen_pve_tur_sayisi, 0, YEREL)                                                                \
+    A(std::int64_t, aktif_tur_baslangic_ms, -1, YEREL)                                                       \
     A(motor::Array, bot_dalga_kuyrugu, {}, SAVAS)                                                            \
     A(bool, oyun_bitti, false, SAVAS)                                                                        \
     A(int, ork_kale_cani, 50, SAVAS)                                                                         \
@@ -141,24 +144,24 @@ std::string varsayilan_profil_yolu();
     A(int, savasta_kullanilan_enerji, 0, SAVAS)
 
 // Battle interface: the values among its node references.
-#define ZARVENIK_SAVAS_ARAYUZU_ALANLARI(A) A(double, tur_hatirlatma_suresi, 0.0, OKUNUR)
+#define ZARVENIK_SAVAS_ARAYUZU_ALANLARI(A) A(double, tur_hatirlatma_suresi, 0.0, YEREL)
 
 // Input and deployment: the values among the touch and drag state.
 #define ZARVENIK_GIRDI_ALANLARI(A)                                                                           \
     A(int, yerel_oyuncu_slotu, 1, SAVAS)                                                                     \
-    A(double, onceki_sikistirma_mesafesi, 0.0, OKUNUR)                                                       \
-    A(bool, coklu_dokunma_aktif, false, OKUNUR)                                                              \
-    A(motor::Dictionary, slota_secilecek_asker, {}, OKUNUR)                                                  \
-    A(std::string, secili_asker_turu, "ork_milisi", SAVAS)                                                   \
-    A(std::string, surukleme_adayi_asker_turu, {}, OKUNUR)                                                   \
-    A(bool, asker_surukleniyor, false, OKUNUR)                                                               \
-    A(bool, asker_tiklamasi_suruklemeden_engelli, false, OKUNUR)                                             \
-    A(int, vurgulanan_surukleme_slotu, 0, OKUNUR)
+    A(double, onceki_sikistirma_mesafesi, 0.0, YEREL)                                                        \
+    A(bool, coklu_dokunma_aktif, false, YEREL)                                                               \
+    A(motor::Dictionary, slota_secilecek_asker, {}, YEREL)                                                   \
+    A(std::string, secili_asker_turu, "ork_milisi", YEREL)                                                   \
+    A(std::string, surukleme_adayi_asker_turu, {}, YEREL)                                                    \
+    A(bool, asker_surukleniyor, false, YEREL)                                                                \
+    A(bool, asker_tiklamasi_suruklemeden_engelli, false, YEREL)                                              \
+    A(int, vurgulanan_surukleme_slotu, 0, YEREL)
 
 // Profile store: the path is set only by code (the trial launcher), never by outside data.
 #define ZARVENIK_PROFIL_KAYDI_ALANLARI(A)                                                                    \
-    A(std::string, yerel_oyuncu_kayit_yolu, varsayilan_profil_yolu(), OKUNUR)                                \
-    A(bool, yerel_profil_yuklendi, false, OKUNUR)
+    A(std::string, yerel_oyuncu_kayit_yolu, varsayilan_profil_yolu(), YEREL)                                 \
+    A(bool, yerel_profil_yuklendi, false, YEREL)
 
 // Battle mode, set by the battle loaders.
 #define ZARVENIK_SAVAS_MODU_ALANLARI(A)                                                                      \
@@ -204,22 +207,22 @@ std::string varsayilan_profil_yolu();
     A(std::string, son_kale_turnuva_odul_yazisi, {}, SAVAS)                                                  \
     A(std::string, son_ordu_gelisim_bildirimi, {}, SAVAS)
 
-// Castle duel. The two mode flags are set by code before the scene enters the tree, never by outside data.
+// Castle duel: the local duel's own state; the two mode flags are set by code before the scene joins the tree.
 #define ZARVENIK_DUELLO_ALANLARI(A)                                                                          \
-    A(bool, kale_duello_modu, false, OKUNUR)                                                                 \
-    A(bool, kale_duello_hizli, false, OKUNUR)                                                                \
-    A(bool, kale_duello_otomatik, false, SAVAS)                                                              \
-    A(motor::Dictionary, kale_duello_mac, {}, SAVAS)                                                         \
-    A(motor::Dictionary, kale_duello_sonuc, {}, SAVAS)                                                       \
-    A(motor::Array, kale_tekrar_kareleri, {}, SAVAS)                                                         \
-    A(motor::Dictionary, kale_duello_aura, {}, SAVAS)                                                        \
-    A(double, kale_duello_bos_sure, 0.0, SAVAS)                                                              \
-    A(int, kale_duello_tur, 0, SAVAS)
+    A(bool, kale_duello_modu, false, YEREL)                                                                  \
+    A(bool, kale_duello_hizli, false, YEREL)                                                                 \
+    A(bool, kale_duello_otomatik, false, YEREL)                                                              \
+    A(motor::Dictionary, kale_duello_mac, {}, YEREL)                                                         \
+    A(motor::Dictionary, kale_duello_sonuc, {}, YEREL)                                                       \
+    A(motor::Array, kale_tekrar_kareleri, {}, YEREL)                                                         \
+    A(motor::Dictionary, kale_duello_aura, {}, YEREL)                                                        \
+    A(double, kale_duello_bos_sure, 0.0, YEREL)                                                              \
+    A(int, kale_duello_tur, 0, YEREL)
 
 // Menus.
 #define ZARVENIK_MENU_ALANLARI(A)                                                                            \
-    A(std::string, aktif_mesaj_kanali, "genel", SAVAS)                                                       \
-    A(motor::Dictionary, yerel_mesaj_gecmisi, varsayilan_yerel_mesaj_gecmisi(), SAVAS)
+    A(std::string, aktif_mesaj_kanali, "genel", YEREL)                                                       \
+    A(motor::Dictionary, yerel_mesaj_gecmisi, varsayilan_yerel_mesaj_gecmisi(), YEREL)
 
 // Every non-profile list, in declaration order.
 #define ZARVENIK_DIGER_ALANLAR(A)                                                                            \
@@ -242,10 +245,11 @@ std::string varsayilan_profil_yolu();
 
 class Zarvenik;
 
-enum class AlanErisimi : std::uint8_t {
-    Profil, // profile-held: saved in the profile file, written by name by the profile store and online copy
-    Savas,  // outside battle data may write it by name
-    Okunur, // read by name only
+// Which outside data may write a field by name.
+enum class AlanGrubu : std::uint8_t {
+    Profil, // profile-held: written by the profile store and the online profile table
+    Savas,  // a server battle's properties may write it
+    Yerel,  // no outside data writes it
 };
 
 // One field that can be read (and perhaps written) by name.
@@ -255,7 +259,7 @@ struct IsimliAlan
         std::variant<bool Zarvenik::*, int Zarvenik::*, std::int64_t Zarvenik::*, double Zarvenik::*,
                      std::string Zarvenik::*, motor::Dictionary Zarvenik::*, motor::Array Zarvenik::*>;
     std::string_view ad;
-    AlanErisimi erisim;
+    AlanGrubu grup;
     std::string_view dosya_anahtari; // key in the profile file; empty for fields that are not profile-held
     Uye uye;
 };
@@ -369,13 +373,18 @@ public:
     static const IsimliAlan* isimli_alan_bul(std::string_view ad);
     // The field's value (containers shared, as records are); null for a name that is not listed.
     motor::Variant alan_al(std::string_view ad) const;
-    // Writes a profile-held field, giving the value the type of the field: a number becomes a whole number
-    // for an int field (fraction dropped) and a real for a real field; a list or record is stored as a deep
-    // copy in which every real without a fraction becomes a whole number. False (nothing changed, a console
-    // line) for a name that is not profile-held or a value of another kind.
+    // Writes a field of group `grup` by name, giving the value the type of the field: a number becomes a
+    // whole number for an int field (fraction dropped) and a real for a real field; a list or record is
+    // stored as a deep copy in which every real without a fraction becomes a whole number. False (nothing
+    // changed, a console line) for an unknown name, a field of another group or a value of another kind.
+    bool gruba_yaz(AlanGrubu grup, std::string_view ad, const motor::Variant& deger);
+    // gruba_yaz of the profile group (the profile store, the online profile table).
     bool alan_yaz(std::string_view ad, const motor::Variant& deger);
-    // The same for any field that outside battle data may set (profile-held ones included).
+    // gruba_yaz of the battle group (a server battle's properties).
     bool savas_alani_yaz(std::string_view ad, const motor::Variant& deger);
+    // Whether the name is a field of the local group: listed as such, one of the scene's fields that have no
+    // by-name access (nodes, players, the module cache, the soldier list), or one a subclass declares.
+    virtual bool _yerel_alan_mi(std::string_view ad) const;
 
     // ==== Soldiers, lanes, unit death, main buildings, end of battle and battle energy ====
     // -- Spawning and cell look-ups --

@@ -5,6 +5,7 @@
 #include "motor/paths.hpp"
 #include "sahne/zarvenik.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -58,12 +59,12 @@ Zarvenik::~Zarvenik() = default;
 
 namespace {
 
-#define ZARVENIK_ERISIM_SAVAS AlanErisimi::Savas
-#define ZARVENIK_ERISIM_OKUNUR AlanErisimi::Okunur
+#define ZARVENIK_GRUP_SAVAS AlanGrubu::Savas
+#define ZARVENIK_GRUP_YEREL AlanGrubu::Yerel
 #define ZARVENIK_SATIR_P(TUR, AD, VARSAYILAN, ANAHTAR)                                                       \
-    IsimliAlan{#AD, AlanErisimi::Profil, ANAHTAR, IsimliAlan::Uye{&Zarvenik::AD}},
-#define ZARVENIK_SATIR_A(TUR, AD, VARSAYILAN, ERISIM)                                                        \
-    IsimliAlan{#AD, ZARVENIK_ERISIM_##ERISIM, {}, IsimliAlan::Uye{&Zarvenik::AD}},
+    IsimliAlan{#AD, AlanGrubu::Profil, ANAHTAR, IsimliAlan::Uye{&Zarvenik::AD}},
+#define ZARVENIK_SATIR_A(TUR, AD, VARSAYILAN, GRUP)                                                          \
+    IsimliAlan{#AD, ZARVENIK_GRUP_##GRUP, {}, IsimliAlan::Uye{&Zarvenik::AD}},
 #define ZARVENIK_SAY(TUR, AD, VARSAYILAN, SON) +1
 
 constexpr IsimliAlan ALANLAR[] = {ZARVENIK_PROFIL_ALANLARI(ZARVENIK_SATIR_P)
@@ -73,8 +74,34 @@ constexpr std::size_t PROFIL_ALAN_SAYISI = 0 ZARVENIK_PROFIL_ALANLARI(ZARVENIK_S
 #undef ZARVENIK_SAY
 #undef ZARVENIK_SATIR_A
 #undef ZARVENIK_SATIR_P
-#undef ZARVENIK_ERISIM_OKUNUR
-#undef ZARVENIK_ERISIM_SAVAS
+#undef ZARVENIK_GRUP_YEREL
+#undef ZARVENIK_GRUP_SAVAS
+
+// The scene's fields without by-name access: nodes, players, the module cache, the soldier list and the
+// other typed state. They belong to the local group; the list only lets a refusal say so.
+constexpr std::string_view DUGUM_VE_TURLU_ALANLAR[] = {
+    "askerler", "duzen_modul_onbellegi", "normal_slot_orijinal_pozisyonlari", "en_arka_plan", "tur_butonu",
+    "ust_slot_butonu", "alt_slot_butonu", "savas_alani", "intro_katmani", "bolum_secim_katmani",
+    "bolum_label", "ork_diyari_arka_plan", "irk_arkaplan_katmani", "ork_kale_arkaplan",
+    "osmanli_portal_arkaplan", "savas_muzigi_oynaticisi", "bekleme_muzigi_oynaticisi",
+    "bekleme_irk_sesi_zamanlayicisi", "efekt_oynaticilari", "efekt_akislari", "ork_kale_label",
+    "osmanli_portal_label", "enerji_bar_arkaplan", "enerji_bar_doluluk", "enerji_label", "enerji_alt_label",
+    "slot_secim_butonlari", "asker_secim_butonlari", "asker_secim_label", "asker_yerlestirme_menusu",
+    "surukleme_hayaleti", "aktif_dokunuslar", "surukleme_baslangic_pozisyonu", "cok_oyunculu_test_servisi",
+    "sonuc_label", "sonuc_devam_butonu", "kale_duello_rng", "birlik_ansiklopedi_detay"};
+
+const char* grup_adi(AlanGrubu grup)
+{
+    switch (grup) {
+    case AlanGrubu::Profil:
+        return "profil";
+    case AlanGrubu::Savas:
+        return "savaş";
+    case AlanGrubu::Yerel:
+        return "yerel";
+    }
+    return "";
+}
 
 
 bool donustur(const motor::Variant& v, bool& hedef)
@@ -183,24 +210,37 @@ motor::Variant Zarvenik::alan_al(std::string_view ad) const
     return std::visit([this](auto uye) { return motor::Variant(this->*uye); }, alan->uye);
 }
 
-bool Zarvenik::alan_yaz(std::string_view ad, const motor::Variant& deger)
+bool Zarvenik::_yerel_alan_mi(std::string_view ad) const
+{
+    if (const IsimliAlan* alan = isimli_alan_bul(ad))
+        return alan->grup == AlanGrubu::Yerel;
+    return std::find(std::begin(DUGUM_VE_TURLU_ALANLAR), std::end(DUGUM_VE_TURLU_ALANLAR), ad) !=
+           std::end(DUGUM_VE_TURLU_ALANLAR);
+}
+
+bool Zarvenik::gruba_yaz(AlanGrubu grup, std::string_view ad, const motor::Variant& deger)
 {
     const IsimliAlan* alan = isimli_alan_bul(ad);
-    if (!alan || alan->erisim != AlanErisimi::Profil) {
-        motor::console_error("Profil alanı değil, yazılmadı: " + std::string(ad));
-        return false;
-    }
-    return alani_yaz(*this, *alan, deger);
+    if (alan && alan->grup == grup && grup != AlanGrubu::Yerel)
+        return alani_yaz(*this, *alan, deger);
+    if (_yerel_alan_mi(ad))
+        motor::console_error("Yerel alan dışarıdan yazılmaz: " + std::string(ad));
+    else if (!alan)
+        motor::console_error("Bilinmeyen alan yazılmadı: " + std::string(ad));
+    else
+        motor::console_error("Alan " + std::string(grup_adi(alan->grup)) + " grubunda, " + grup_adi(grup) +
+                             " verisiyle yazılmadı: " + std::string(ad));
+    return false;
+}
+
+bool Zarvenik::alan_yaz(std::string_view ad, const motor::Variant& deger)
+{
+    return gruba_yaz(AlanGrubu::Profil, ad, deger);
 }
 
 bool Zarvenik::savas_alani_yaz(std::string_view ad, const motor::Variant& deger)
 {
-    const IsimliAlan* alan = isimli_alan_bul(ad);
-    if (!alan || alan->erisim == AlanErisimi::Okunur) {
-        motor::console_error("Dışarıdan yazılabilen bir alan değil: " + std::string(ad));
-        return false;
-    }
-    return alani_yaz(*this, *alan, deger);
+    return gruba_yaz(AlanGrubu::Savas, ad, deger);
 }
 
 // ---- Entering the tree ----

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -162,7 +163,7 @@ TEST(ZarvenikAlanlari, TheProfileListHoldsExactlyTheProfileHeldFields)
     std::vector<std::string> bulunan;
     for (const IsimliAlan& alan : Zarvenik::profil_alanlari()) {
         bulunan.emplace_back(alan.ad);
-        EXPECT_EQ(alan.erisim, AlanErisimi::Profil);
+        EXPECT_EQ(alan.grup, AlanGrubu::Profil);
         // Only the pending map-castle battle is stored under another key.
         const std::string anahtar =
             alan.ad == "bekleyen_harita_kale_savasi" ? "bekleyen_kale_savasi" : std::string(alan.ad);
@@ -175,7 +176,7 @@ TEST(ZarvenikAlanlari, TheProfileListHoldsExactlyTheProfileHeldFields)
     for (const IsimliAlan& alan : Zarvenik::isimli_alanlar()) {
         EXPECT_TRUE(adlar.insert(alan.ad).second) << alan.ad;
         EXPECT_EQ(Zarvenik::isimli_alan_bul(alan.ad), &alan);
-        if (alan.erisim == AlanErisimi::Profil)
+        if (alan.grup == AlanGrubu::Profil)
             ++profil;
     }
     EXPECT_EQ(profil, beklenen.size());
@@ -240,21 +241,58 @@ TEST(ZarvenikAlanlari, WritingByNameGivesTheValueTheFieldsType)
     EXPECT_EQ(sahne.oyuncu_teknolojileri.get_int("can"), 4);
 }
 
-TEST(ZarvenikAlanlari, OutsideBattleDataNeverSetsPathsOrModeFlags)
+TEST(ZarvenikAlanlari, EachGroupIsWrittenOnlyByItsOwnWriter)
 {
-    Zarvenik sahne;
-    motor::ConsoleCapture konsol;
-    EXPECT_TRUE(sahne.savas_alani_yaz("oyun_bitti", true));
-    EXPECT_TRUE(sahne.oyun_bitti);
-    EXPECT_TRUE(sahne.savas_alani_yaz("kale_duello_bos_sure", 3));
-    EXPECT_TRUE(sahne.alan_al("kale_duello_bos_sure").is_float());
-    EXPECT_TRUE(sahne.savas_alani_yaz("aktif_oyuncu_irki", "iblis"));
-    for (const char* ad :
-         {"kale_duello_hizli", "kale_duello_modu", "yerel_oyuncu_kayit_yolu", "tur_isleniyor",
-          "bekleyen_pve_tur_sayisi", "aktif_tur_baslangic_ms", "slota_secilecek_asker"}) {
-        const Variant once = sahne.alan_al(ad);
-        EXPECT_FALSE(sahne.savas_alani_yaz(ad, once)) << ad;
+    // Name, its group (nullopt: unknown), and whether the battle and the profile writers take it.
+    struct Satir
+    {
+        const char* ad;
+        std::optional<AlanGrubu> grup;
+        Variant deger;
+    };
+    const std::vector<Satir> tablo = {
+        {"oyun_bitti", AlanGrubu::Savas, true},
+        {"mevcut_enerji", AlanGrubu::Savas, 7.0},
+        {"bolum_no", AlanGrubu::Savas, 12},
+        {"bot_dalga_kuyrugu", AlanGrubu::Savas, Array{}},
+        {"aktif_test_lobisi", AlanGrubu::Savas, Dictionary{{"id", "l1"}}},
+        {"savas_raporu", AlanGrubu::Savas, Dictionary{}},
+        {"aktif_oyuncu_irki", AlanGrubu::Profil, "iblis"},
+        {"bekleyen_harita_kale_savasi", AlanGrubu::Profil, Dictionary{}},
+        {"kale_duello_hizli", AlanGrubu::Yerel, true},
+        {"kale_duello_modu", AlanGrubu::Yerel, true},
+        {"kale_duello_bos_sure", AlanGrubu::Yerel, 3.0},
+        {"kale_duello_mac", AlanGrubu::Yerel, Dictionary{}},
+        {"yerel_oyuncu_kayit_yolu", AlanGrubu::Yerel, "/tmp/x.json"},
+        {"tur_isleniyor", AlanGrubu::Yerel, true},
+        {"bekleyen_pve_tur_sayisi", AlanGrubu::Yerel, 3},
+        {"aktif_tur_baslangic_ms", AlanGrubu::Yerel, 5},
+        {"slota_secilecek_asker", AlanGrubu::Yerel, Dictionary{}},
+        {"secili_asker_turu", AlanGrubu::Yerel, "azap"},
+        {"intro_aktif", AlanGrubu::Yerel, false},
+        {"yerel_mesaj_gecmisi", AlanGrubu::Yerel, Dictionary{}},
+        {"askerler", AlanGrubu::Yerel, Array{}},
+        {"duzen_modul_onbellegi", AlanGrubu::Yerel, Dictionary{}},
+        {"bolum_secim_katmani", AlanGrubu::Yerel, Variant()},
+        {"bilinmeyen_alan", std::nullopt, 1},
+    };
+    for (const Satir& s : tablo) {
+        Zarvenik sahne;
+        motor::ConsoleCapture konsol;
+        EXPECT_EQ(sahne._yerel_alan_mi(s.ad), s.grup == AlanGrubu::Yerel) << s.ad;
+        const Variant once = sahne.alan_al(s.ad);
+        EXPECT_EQ(sahne.savas_alani_yaz(s.ad, s.deger), s.grup == AlanGrubu::Savas) << s.ad;
+        EXPECT_EQ(sahne.alan_yaz(s.ad, s.deger), s.grup == AlanGrubu::Profil) << s.ad;
+        EXPECT_FALSE(sahne.gruba_yaz(AlanGrubu::Yerel, s.ad, s.deger)) << s.ad;
+        if (s.grup == AlanGrubu::Yerel || !s.grup) {
+            EXPECT_EQ(sahne.alan_al(s.ad), once) << s.ad;
+        }
+        // Every refusal names the field on the console.
+        EXPECT_TRUE(konsol.contains(s.ad)) << s.ad;
     }
+    Zarvenik sahne;
+    ASSERT_TRUE(sahne.savas_alani_yaz("mevcut_enerji", 7.0));
+    EXPECT_EQ(sahne.mevcut_enerji, 7);
 }
 
 TEST(ZarvenikDugumleri, TheMainScenesNodesAreFoundWhenTheSceneEntersTheTree)

@@ -226,6 +226,12 @@ void DenemeSunucusu::yonlendir(std::function<void(Yonlendirici&)> degisiklik)
     degisiklik(yonlendirici_);
 }
 
+void DenemeSunucusu::kilitli(const std::function<void()>& is)
+{
+    std::lock_guard<std::mutex> k(kilit_);
+    is();
+}
+
 void DenemeSunucusu::sirala(const std::string& yontem, const std::string& yol, Cevap cevap)
 {
     std::lock_guard<std::mutex> k(kilit_);

@@ -107,8 +107,9 @@ public:
     // "http://127.0.0.1:<port>".
     std::string adres() const;
 
-    // Both run under the server's lock, like every handler.
+    // These run under the server's lock, like every handler.
     void yonlendir(std::function<void(Yonlendirici&)> degisiklik);
+    void kilitli(const std::function<void()>& is);
     void sirala(const std::string& yontem, const std::string& yol, Cevap cevap);
 
     // Every request so far, in arrival order.

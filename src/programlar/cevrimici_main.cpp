@@ -1,0 +1,51 @@
+// The online program's entry: the same window and loop as the offline one, with the server connection at
+// the root and the online battle scene registered in the scene factory.
+#include "ag/OyunSunucusu.hpp"
+#include "motor/console.hpp"
+#include "cevrimici/TamSunucuOyunu.hpp"
+#include "motor/paths.hpp"
+#include "motor/scene_tree.hpp"
+#include "motor/window.hpp"
+#include "programlar/program_secenekleri.hpp"
+#include "yerellestirme/DilDestegi.hpp"
+
+#include <memory>
+
+namespace {
+
+// The main scene's name in the scene registry.
+constexpr const char* SAVAS_SAHNESI = "zarvenik";
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    programlar::Secenekler s;
+    if (!programlar::secenekleri_oku(argc, argv, s, "zarvenik_cevrimici", false))
+        return 2;
+    if (s.ayrintili)
+        motor::set_console_verbose(true);
+    // Before the connection reads its settings and identity from it.
+    if (!s.veri_dizini.empty())
+        motor::set_user_data_dir(s.veri_dizini);
+
+    motor::SceneTree tree;
+    motor::AppOptions o;
+    o.headless = !s.ekran_goruntusu.empty();
+    o.software = s.yazilim;
+    // Made first: it installs the text engine's measurer, which the start-up's text fitting uses.
+    motor::App app(tree, o);
+    if (!app.ok())
+        return 1;
+
+    tree.add_root_child(std::make_unique<oyun::DilDestegi>());
+    // The connection lives for the whole run; the battle scene finds it by name at every start-up.
+    tree.add_root_child(std::make_unique<oyun::OyunSunucusu>());
+    tree.register_scene(SAVAS_SAHNESI,
+                        [] { return std::unique_ptr<motor::Node>(oyun::tam_sunucu_sahnesi_olustur()); });
+    tree.set_current_scene(oyun::tam_sunucu_sahnesi_olustur());
+
+    if (o.headless)
+        return app.run_headless(s.kare > 0 ? s.kare : 1, s.ekran_goruntusu) ? 0 : 1;
+    return app.run(s.kare);
+}

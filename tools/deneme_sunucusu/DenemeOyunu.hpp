@@ -1,0 +1,130 @@
+// The stand-in server's stateful game: accounts (guest, Google, review), tokens, characters per account and
+// world, and a game state per character with a rising revision, commands with idempotency by request id and
+// a dispatcher of actions that later parts of the game extend.
+#pragma once
+
+#include "DenemeSunucusu.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace deneme_sunucusu {
+
+struct Hesap
+{
+    std::string kimlik;      // account_id
+    std::string saglayici;   // "guest", "google" or "review"
+    std::string eposta;      // Google and review accounts
+    std::string cihaz_sirri; // guest accounts
+};
+
+// One character: its game state (the keys the client reads) and the replies of the commands it took.
+struct Karakter
+{
+    std::string kimlik; // actor_id
+    std::string hesap;
+    std::string dunya;
+    std::string irk;
+    std::string ad;
+    std::int64_t revizyon = 1;
+    nlohmann::json profil = nlohmann::json::object();
+    nlohmann::json dunya_gorunumu = nlohmann::json::object();
+    std::string gorunum = "main";
+    nlohmann::json gorunum_argumanlari = nlohmann::json::array();
+    nlohmann::json savas = nlohmann::json::object();
+    // request_id to the reply it got, sent again unchanged when the same id comes back.
+    std::map<std::string, Cevap> islenen_komutlar;
+};
+
+// What an action handler answers: nullopt for success (the state was changed and the revision goes up), or
+// a refusal with its status and code (nothing changed).
+struct Ret
+{
+    int durum = 400;
+    std::string kod;
+};
+using EylemSonucu = std::optional<Ret>;
+using Eylem = std::function<EylemSonucu(Karakter&, const nlohmann::json& argumanlar)>;
+
+class DenemeOyunu
+{
+public:
+    // Adds the game's routes to the server; the object must outlive the server's use of them.
+    explicit DenemeOyunu(DenemeSunucusu& sunucu);
+
+    // ---- Switches the tests set (each under the server's lock) ----
+    // Sign-ins need X-Selvane-Test-Key with this code (empty: no invite needed). The client sends the header
+    // over HTTPS only, so against this plain-HTTP server an invite requirement refuses every sign-in.
+    void davet_kodu_iste(const std::string& kod);
+    // The review account's password; empty turns the review login off.
+    void inceleme_parolasi_ayarla(const std::string& parola);
+    // The Google sign-in configuration: `ayarli` false makes every start fail with
+    // "google_login_not_configured"; `yetki_adresi` begins every authorisation URL.
+    void google_ayarla(bool acik, bool zorunlu, bool ayarli = true,
+                       const std::string& yetki_adresi = "https://accounts.google.com/o/oauth2/v2/auth");
+    // The simulated browser: completes a started flow as that Google account, or makes its polls fail with
+    // `kod`. False for an unknown flow.
+    bool google_akisini_tamamla(const std::string& akis_no, const std::string& eposta);
+    bool google_akisina_hata_ver(const std::string& akis_no, const std::string& kod);
+    // Flow ids in the order they were started.
+    std::vector<std::string> google_akislari() const;
+    // Registers (or replaces) a command action.
+    void eylem_ekle(const std::string& ad, Eylem eylem);
+
+    // ---- Looking in ----
+    std::optional<Karakter> karakter(const std::string& hesap, const std::string& dunya) const;
+    std::vector<Hesap> hesaplar() const;
+    // Changes a character in place (tests set up a state); false when there is none.
+    bool karakteri_degistir(const std::string& hesap, const std::string& dunya,
+                            const std::function<void(Karakter&)>& degisiklik);
+
+    // The state the client gets: revision, actor_id, profile, world_view, view, view_args, battle,
+    // player_name and the empty social lists.
+    static nlohmann::json durum_verisi(const Karakter& k);
+    // A new character's profile: every profile key, numbers as reals (3 is sent as 3.0).
+    static nlohmann::json yeni_profil(const std::string& irk);
+
+private:
+    struct GoogleAkisi
+    {
+        std::string kimlik;
+        std::string sir;
+        std::string mod;
+        std::string bagli_hesap; // the guest account a "link" flow joins
+        std::string eposta;      // set when completed
+        std::string hata_kodu;
+    };
+
+    void rotalari_ekle();
+    void eylemleri_ekle();
+    // The account of the bearer token, or nullptr.
+    Hesap* yetkili_hesap(const Istek& istek);
+    bool davet_tamam(const Istek& istek) const;
+    std::string jeton_ver(const std::string& hesap);
+    Hesap& hesap_ac(const std::string& saglayici, const std::string& eposta, const std::string& sir);
+    Karakter* karakter_bul(const std::string& hesap, const std::string& dunya);
+    Cevap komut_isle(Karakter& k, const nlohmann::json& govde);
+
+    DenemeSunucusu& sunucu_;
+    std::string davet_kodu_;
+    std::string inceleme_parolasi_;
+    bool google_acik_ = false;
+    bool google_zorunlu_ = false;
+    bool google_ayarli_ = true;
+    std::string google_yetki_adresi_;
+    std::map<std::string, Hesap> hesaplar_;
+    std::map<std::string, std::string> jetonlar_; // token to account id
+    std::map<std::pair<std::string, std::string>, Karakter> karakterler_;
+    std::map<std::string, GoogleAkisi> google_akislari_;
+    std::vector<std::string> akis_sirasi_;
+    std::map<std::string, Eylem> eylemler_;
+    std::uint64_t sayac_ = 0;
+};
+
+} // namespace deneme_sunucusu
