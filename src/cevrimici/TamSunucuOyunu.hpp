@@ -110,7 +110,7 @@ public:
     virtual void _arena_siralama_listesi_ac(int grup, int sayfa);
     virtual void _lobi_ekrani_ac();
     virtual void _duel_bekleme_ekrani();
-    virtual void _oyuncu_klanlarini_ac();
+    void _oyuncu_klanlarini_ac() override;
     // Filled by the social screens; nothing until then.
     virtual void _duel_davetini_guncelle();
     virtual void _davet_dugmesini_guncelle();

@@ -152,7 +152,7 @@ void TamSunucuOyunu::_profil_uygula()
     _asker_secimlerini_irka_gore_guncelle();
     _savas_arka_planini_guncelle();
     _oyuncu_ana_kale_gorselini_guncelle();
-    test_bot_profilleri = durum.get_dictionary("world_view").get_array("botlar").duplicate(true);
+    test_bot_profilleri = _sayilari_duzelt(durum.get_dictionary("world_view").get_array("botlar")).as_array();
     _profil_adini_guncelle();
 }
 

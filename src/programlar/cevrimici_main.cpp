@@ -1,8 +1,8 @@
 // The online program's entry: the same window and loop as the offline one, with the server connection at
 // the root and the online battle scene registered in the scene factory.
 #include "ag/OyunSunucusu.hpp"
-#include "motor/console.hpp"
 #include "cevrimici/TamSunucuOyunu.hpp"
+#include "motor/console.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/window.hpp"

@@ -22,7 +22,8 @@ bool sayi_oku(std::string_view s, int& out)
 bool secenekleri_oku(int argc, char** argv, Secenekler& s, const char* program, bool deneme_ekrani_var)
 {
     // The environment asks for the verbose console as the option does (for runs started by other tools).
-    if (const char* ortam = std::getenv("ZARVENIK_AYRINTILI"); ortam && *ortam && std::string_view(ortam) != "0")
+    if (const char* ortam = std::getenv("ZARVENIK_AYRINTILI");
+        ortam && *ortam && std::string_view(ortam) != "0")
         s.ayrintili = true;
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];

@@ -195,6 +195,22 @@ protected:
     {
         ASSERT_TRUE(bekle([&] { return !istek_suruyor(); }));
     }
+    // The same without moving tree time, and whatever sign-in is running: a Google flow waiting between
+    // its polls is quiet, and no new poll starts meanwhile.
+    bool ag_suruyor()
+    {
+        const std::size_t once = sunucu_.istek_sayisi();
+        for (int i = 0; i < 6; ++i) {
+            agac_.process_frame(0.0);
+            if (auto* h = agac_.find_service<motor::HttpService>())
+                h->wait(3);
+        }
+        return sunucu_.istek_sayisi() != once || baglanti()->mesgul;
+    }
+    void ag_sakinles()
+    {
+        ASSERT_TRUE(bekle([&] { return !ag_suruyor(); }));
+    }
 
     motor::ColorRect* katman() { return sahne_ ? sahne_->bolum_secim_katmani.get() : nullptr; }
     std::string katman_adi()

@@ -1,0 +1,281 @@
+// A whole session of the online program in a real window on a virtual X server, driven by pointer and keys
+// against the stand-in: a guest signs in, chooses a race, reaches the hub, buys a technology, quits, and
+// finds the same account and state after starting again.
+#include "deneme_sunucusu/DenemeOyunu.hpp"
+#include "deneme_sunucusu/DenemeSunucusu.hpp"
+#include "motor/test_temp_dir.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <optional>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A child process with its own environment, ended by signal at the end of the test whatever happened.
+class Surec
+{
+public:
+    Surec() = default;
+    Surec(const Surec&) = delete;
+    Surec& operator=(const Surec&) = delete;
+    ~Surec() { bitir(SIGKILL); }
+
+    bool baslat(const std::vector<std::string>& komut, const std::vector<std::string>& ortam_ekleri,
+                const std::vector<std::string>& silinecekler, int cikti_fd = -1)
+    {
+        std::vector<std::string> ortam;
+        for (char** e = environ; *e; ++e) {
+            const std::string satir = *e;
+            const std::string ad = satir.substr(0, satir.find('='));
+            bool atla = false;
+            for (const std::string& s : silinecekler)
+                atla = atla || ad == s;
+            for (const std::string& s : ortam_ekleri)
+                atla = atla || ad == s.substr(0, s.find('='));
+            if (!atla)
+                ortam.push_back(satir);
+        }
+        ortam.insert(ortam.end(), ortam_ekleri.begin(), ortam_ekleri.end());
+        std::vector<char*> argv, envp;
+        for (const std::string& a : komut)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        for (const std::string& e : ortam)
+            envp.push_back(const_cast<char*>(e.c_str()));
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t eylemler;
+        posix_spawn_file_actions_init(&eylemler);
+        if (cikti_fd >= 0)
+            posix_spawn_file_actions_adddup2(&eylemler, cikti_fd, STDOUT_FILENO);
+        const int r = posix_spawn(&pid_, komut[0].c_str(), &eylemler, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&eylemler);
+        if (r != 0)
+            pid_ = -1;
+        return pid_ > 0;
+    }
+    // The exit code once the process ended within `sure`; nullopt otherwise.
+    std::optional<int> bekle(std::chrono::milliseconds sure)
+    {
+        const auto son = std::chrono::steady_clock::now() + sure;
+        while (pid_ > 0) {
+            int durum = 0;
+            if (waitpid(pid_, &durum, WNOHANG) == pid_) {
+                pid_ = -1;
+                return WIFEXITED(durum) ? WEXITSTATUS(durum) : 128 + WTERMSIG(durum);
+            }
+            if (std::chrono::steady_clock::now() > son)
+                return std::nullopt;
+            std::this_thread::sleep_for(20ms);
+        }
+        return std::nullopt;
+    }
+    void bitir(int sinyal)
+    {
+        if (pid_ <= 0)
+            return;
+        kill(pid_, sinyal);
+        if (!bekle(5s)) {
+            kill(pid_, SIGKILL);
+            bekle(5s);
+        }
+    }
+    void sinyal_ver(int s)
+    {
+        if (pid_ > 0)
+            kill(pid_, s);
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The output of a short command (xdotool), or nullopt when it failed.
+std::optional<std::string> calistir(const std::string& komut)
+{
+    FILE* boru = popen(komut.c_str(), "r");
+    if (!boru)
+        return std::nullopt;
+    std::string cikti;
+    char tampon[256];
+    while (std::fgets(tampon, sizeof tampon, boru))
+        cikti += tampon;
+    return pclose(boru) == 0 ? std::optional<std::string>(cikti) : std::nullopt;
+}
+
+template <class K> bool bekle(K kosul, std::chrono::milliseconds sure = 20s)
+{
+    const auto son = std::chrono::steady_clock::now() + sure;
+    while (!kosul()) {
+        if (std::chrono::steady_clock::now() > son)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+class XvfbOturumu : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (access("/usr/bin/Xvfb", X_OK) != 0 || access("/usr/bin/xdotool", X_OK) != 0)
+            GTEST_SKIP() << "Xvfb ya da xdotool kurulu değil (scripts/kur.sh kurar)";
+        // Xvfb picks a free display and writes its number to the pipe.
+        int boru[2];
+        ASSERT_EQ(pipe(boru), 0);
+        ASSERT_TRUE(xvfb_.baslat({"/usr/bin/Xvfb", "-displayfd", std::to_string(boru[1]), "-screen", "0",
+                                  "1600x900x24", "-nolisten", "tcp"},
+                                 {}, {}, -1));
+        close(boru[1]);
+        std::string numara;
+        char c;
+        while (read(boru[0], &c, 1) == 1 && c != '\n')
+            numara += c;
+        close(boru[0]);
+        ASSERT_FALSE(numara.empty()) << "Xvfb ekran numarası vermedi";
+        ekran_ = ":" + numara;
+        ASSERT_GT(sunucu_.baslat(), 0);
+    }
+
+    bool program_baslat()
+    {
+        // No session bus: the credentials go to the sealed files in the data folder, which outlive the run.
+        return program_.baslat(
+            {CEVRIMICI_PROGRAM, "--veri-dizini", dizin_.path().string(), "--yazilim-cizici"},
+            {"DISPLAY=" + ekran_, "ZARVENIK_SUNUCU_ADRESI=" + sunucu_.adres(), "SDL_VIDEODRIVER=x11",
+             "SDL_AUDIODRIVER=dummy"},
+            {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "WAYLAND_DISPLAY"});
+    }
+    std::string xdotool(const std::string& arguman)
+    {
+        return "DISPLAY=" + ekran_ + " /usr/bin/xdotool " + arguman;
+    }
+    // Finds the window and how the canvas sits in it.
+    bool pencereyi_bul()
+    {
+        return bekle([&] {
+            auto k = calistir(xdotool("search --name Zarvenik"));
+            if (!k || k->empty())
+                return false;
+            pencere_ = k->substr(0, k->find('\n'));
+            auto g = calistir(xdotool("getwindowgeometry --shell " + pencere_));
+            if (!g)
+                return false;
+            auto deger = [&](const std::string& ad) {
+                const auto i = g->find(ad + "=");
+                return i == std::string::npos ? -1.0 : std::stod(g->substr(i + ad.size() + 1));
+            };
+            x_ = deger("X");
+            y_ = deger("Y");
+            w_ = deger("WIDTH");
+            h_ = deger("HEIGHT");
+            return w_ > 0 && h_ > 0;
+        });
+    }
+    // Clicks a canvas point through the letterboxed window.
+    bool tikla(double cx, double cy)
+    {
+        const double olcek = std::min(w_ / 1600.0, h_ / 900.0);
+        const double ox = x_ + (w_ - 1600.0 * olcek) / 2.0, oy = y_ + (h_ - 900.0 * olcek) / 2.0;
+        const int px = static_cast<int>(ox + cx * olcek), py = static_cast<int>(oy + cy * olcek);
+        const bool tamam = calistir(xdotool("mousemove " + std::to_string(px) + " " + std::to_string(py) +
+                                            " sleep 0.15 click 1"))
+                               .has_value();
+        std::this_thread::sleep_for(300ms);
+        return tamam;
+    }
+    std::size_t istek(const std::string& yontem, const std::string& yol) const
+    {
+        return sunucu_.istek_sayisi(yontem, yol);
+    }
+    std::optional<deneme_sunucusu::Karakter> karakter() const
+    {
+        auto h = oyun_.hesaplar();
+        if (h.size() != 1)
+            return std::nullopt;
+        return oyun_.karakter(h[0].kimlik, "dunya-1");
+    }
+
+    motor_test::TempDir dizin_;
+    deneme_sunucusu::DenemeSunucusu sunucu_;
+    deneme_sunucusu::DenemeOyunu oyun_{sunucu_};
+    Surec xvfb_;
+    Surec program_;
+    std::string ekran_;
+    std::string pencere_;
+    double x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+};
+
+TEST_F(XvfbOturumu, AGuestPlaysASessionAndFindsTheStateAfterStartingAgain)
+{
+    ASSERT_TRUE(program_baslat());
+    ASSERT_TRUE(pencereyi_bul());
+    // The login screen is up once the program asked for the sign-in configuration; the studio splash covers
+    // it for its three seconds (the intro video is not shipped and ends at once).
+    ASSERT_TRUE(bekle([&] { return istek("GET", "/v1/auth/google/config") >= 1; }));
+    std::this_thread::sleep_for(4s);
+
+    // Invite code, then "OYUNA GİR".
+    ASSERT_TRUE(tikla(800, 346));
+    ASSERT_TRUE(calistir(xdotool("type --delay 30 DAVET")).has_value());
+    ASSERT_TRUE(tikla(800, 422));
+    ASSERT_TRUE(bekle([&] { return istek("GET", "/v1/worlds/dunya-1/me") >= 1; }));
+    ASSERT_EQ(oyun_.hesaplar().size(), 1u);
+    EXPECT_FALSE(karakter().has_value());
+
+    // The race screen: the orcs.
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(tikla(540, 307));
+    ASSERT_TRUE(
+        bekle([&] { return karakter().has_value() && istek("GET", "/v2/worlds/dunya-1/game") >= 1; }));
+    EXPECT_EQ(karakter()->irk, "ork");
+
+    // The hub's technology tile, then the first technology's button.
+    std::this_thread::sleep_for(800ms);
+    ASSERT_TRUE(tikla(982, 583));
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(tikla(1270, 217));
+    ASSERT_TRUE(bekle([&] { return karakter() && karakter()->profil["oyuncu_teknolojileri"]["can"] == 1.0; }))
+        << "teknoloji alınmadı";
+    EXPECT_EQ(karakter()->profil["oyuncu_teknoloji_puani"], 1500.0);
+
+    // Quit as the desktop asks a program to.
+    program_.sinyal_ver(SIGTERM);
+    EXPECT_EQ(program_.bekle(10s), std::optional<int>(0));
+
+    // Started again: the stored guest resumes the same account, and its state is the one left.
+    const std::size_t yuklemeler = istek("GET", "/v2/worlds/dunya-1/game");
+    ASSERT_TRUE(program_baslat());
+    ASSERT_TRUE(pencereyi_bul());
+    ASSERT_TRUE(bekle([&] { return istek("GET", "/v1/auth/google/config") >= 2; }));
+    std::this_thread::sleep_for(4s);
+    // The invite code is stored: the field is gone and the button alone signs in.
+    ASSERT_TRUE(tikla(800, 422));
+    ASSERT_TRUE(bekle([&] { return istek("GET", "/v2/worlds/dunya-1/game") > yuklemeler; }));
+    EXPECT_EQ(istek("POST", "/v1/auth/guest"), 1u);
+    EXPECT_EQ(istek("POST", "/v1/auth/guest/resume"), 1u);
+    EXPECT_EQ(istek("POST", "/v1/characters"), 1u);
+    EXPECT_EQ(oyun_.hesaplar().size(), 1u);
+    EXPECT_EQ(karakter()->profil["oyuncu_teknolojileri"]["can"], 1.0);
+    EXPECT_EQ(karakter()->revizyon, 2);
+
+    program_.sinyal_ver(SIGTERM);
+    EXPECT_EQ(program_.bekle(10s), std::optional<int>(0));
+}
+
+} // namespace
