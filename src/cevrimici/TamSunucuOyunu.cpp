@@ -330,6 +330,11 @@ motor::Dictionary TamSunucuOyunu::_hizli_tamamla(const std::string& tur, const s
     return motor::Dictionary{{"yazi", "Sunucuda işleniyor…"}, {"adet", 0}, {"miktar", 0}};
 }
 
+void TamSunucuOyunu::_arena_lobisini_ac(int grup)
+{
+    _komut_baslat("arena_start", motor::Array{grup});
+}
+
 // ---- Player directory ----
 
 void TamSunucuOyunu::_oyunculari_ac()

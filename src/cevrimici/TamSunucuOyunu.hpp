@@ -179,6 +179,7 @@ public:
     bool _asker_yildizini_yukselt(const std::string& asker_turu) override;
     motor::Dictionary _hizli_tamamla(const std::string& tur, const std::string& irk = {},
                                      int adet = 1) override;
+    void _arena_lobisini_ac(int grup) override;
 
 protected:
     void _baslangic() override;

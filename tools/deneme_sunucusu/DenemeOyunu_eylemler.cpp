@@ -371,6 +371,13 @@ void DenemeOyunu::eylemleri_ekle()
                             {"osmanli_devriyesi_aktif", true},
                             {"aktif_devriye_seviyesi", gercek(seviye)}});
     };
+    eylemler_["arena_start"] = [](Karakter& k, const json& a) -> EylemSonucu {
+        const std::int64_t grup = sayi_arg(a, 0).value_or(0);
+        if (grup < 1)
+            return ret(400, "invalid_arena_group");
+        return savas_ac(k,
+                        {{"bolum_no", 1.0}, {"arena_antrenmani_aktif", true}, {"arena_grubu", gercek(grup)}});
+    };
     eylemler_["leave_battle"] = [](Karakter& k, const json&) -> EylemSonucu {
         if (k.savas.empty())
             return ret(400, "no_battle");
