@@ -198,6 +198,8 @@ private:
     motor::Task<void> _irk_karakteri_olustur(std::string irk);
     // The login screen's typed invite code into the client, and `dunya` from the world picker.
     void _giris_alanlarini_al();
+    // Google sign-in is required: no invite field, the buttons say where they lead.
+    void _google_zorunlulugunu_goster();
     // A pending command bars Google and review sign-in (a message says so), unless the stored account's
     // session ended.
     bool _bekleyen_girisi_engelliyor();

@@ -1,6 +1,7 @@
 // Sign-in of the online scene: the login screen with its world picker and invite field, the connect flow
 // behind "OYUNA GİR", the race choice, Google sign-in through the system browser and the review account.
 #include "cevrimici/TamSunucuOyunu.hpp"
+#include "cevrimici/metin_kirpma.hpp"
 
 #include "ag/OyunSunucusu.hpp"
 #include "ag/SunucuIstemcisi.hpp"
@@ -17,6 +18,8 @@ namespace oyun {
 
 namespace {
 
+using cevrimici::kirp;
+
 using namespace giris_menusu;
 
 const motor::Color ACIK_YAZI = motor::Color::rgba8(0xf4, 0xea, 0xd8);
@@ -24,15 +27,6 @@ const motor::Color SOLUK_YAZI = motor::Color::rgba8(0xc4, 0xbc, 0xae);
 const motor::Color KOYU_KIRMIZI = motor::Color::rgba8(0x6e, 0x14, 0x10);
 
 constexpr const char* BEKLEYEN_VAR = "Önce OYUNA GİR ile bekleyen oyun işlemini tamamla.";
-
-std::string kirp(std::string_view s)
-{
-    const auto bas = s.find_first_not_of(" \t\r\n");
-    if (bas == std::string_view::npos)
-        return {};
-    const auto son = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(bas, son - bas + 1));
-}
 
 void etkinlestir(motor::Button* b, bool etkin)
 {
@@ -129,15 +123,20 @@ void TamSunucuOyunu::_oyuncu_giris_ekrani_olustur()
                        }
                    });
     // A configuration already read shapes a rebuilt screen the same way.
-    if (google_giris_zorunlu) {
-        if (motor::LineEdit* k = giris_kod.get())
-            k->hide();
-        if (motor::Button* b = giris_buton.get())
-            b->set_text(tur == "google" || tur == "review" ? "OYUNA GİR" : "GOOGLE İLE GİRİŞ YAP");
-        if (motor::Button* g = google_giris_buton.get()) {
-            g->set_text("Başka Google hesabıyla giriş yap");
-            g->set_visible(!tur.empty());
-        }
+    if (google_giris_zorunlu)
+        _google_zorunlulugunu_goster();
+}
+
+void TamSunucuOyunu::_google_zorunlulugunu_goster()
+{
+    const std::string tur = _kimlik_turu();
+    if (motor::LineEdit* k = giris_kod.get())
+        k->hide();
+    if (motor::Button* b = giris_buton.get())
+        b->set_text(tur == "google" || tur == "review" ? "OYUNA GİR" : "GOOGLE İLE GİRİŞ YAP");
+    if (motor::Button* g = google_giris_buton.get()) {
+        g->set_text("Başka Google hesabıyla giriş yap");
+        g->set_visible(!tur.empty());
     }
 }
 
@@ -160,17 +159,8 @@ motor::Task<motor::Dictionary> TamSunucuOyunu::_google_giris_ayarlarini_yukle()
     if (!basarili_mi(yanit))
         co_return yanit;
     google_giris_zorunlu = yanit.get_dictionary("data").get_bool("required", false);
-    if (google_giris_zorunlu) {
-        const std::string tur = _kimlik_turu();
-        if (motor::LineEdit* k = giris_kod.get())
-            k->hide();
-        if (motor::Button* b = giris_buton.get())
-            b->set_text(tur == "google" || tur == "review" ? "OYUNA GİR" : "GOOGLE İLE GİRİŞ YAP");
-        if (motor::Button* g = google_giris_buton.get()) {
-            g->set_text("Başka Google hesabıyla giriş yap");
-            g->set_visible(!tur.empty());
-        }
-    }
+    if (google_giris_zorunlu)
+        _google_zorunlulugunu_goster();
     co_return yanit;
 }
 

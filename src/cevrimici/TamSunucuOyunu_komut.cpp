@@ -2,6 +2,7 @@
 // applying an accepted state's profile and opening the screen its view names.
 #include "cevrimici/OyunProfilAlanlari.hpp"
 #include "cevrimici/TamSunucuOyunu.hpp"
+#include "cevrimici/metin_kirpma.hpp"
 
 #include "ag/OyunSunucusu.hpp"
 #include "ag/SunucuIstemcisi.hpp"
@@ -18,6 +19,8 @@
 namespace oyun {
 
 namespace {
+
+using cevrimici::kirp;
 
 constexpr const char* HATA_PENCERESI_ADI = "SUNUCU_HATA_PENCERESI";
 constexpr const char* BILDIRIM_ADI = "SUNUCU_BILDIRIMI";
@@ -80,15 +83,6 @@ std::string klan_metni(std::string_view kod)
         if (k.kod == kod)
             return std::string(k.metin);
     return "Klan işlemi tamamlanamadı. Listeyi yenileyip tekrar dene.";
-}
-
-std::string kirp(std::string_view s)
-{
-    const auto bas = s.find_first_not_of(" \t\r\n");
-    if (bas == std::string_view::npos)
-        return {};
-    const auto son = s.find_last_not_of(" \t\r\n");
-    return std::string(s.substr(bas, son - bas + 1));
 }
 
 // A view argument as text (a number or a truth value by its display form).
