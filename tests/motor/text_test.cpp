@@ -33,6 +33,20 @@ const ShapedRun* run_with(const ShapedLine& line, std::size_t byte)
     return nullptr;
 }
 
+// Left edge on screen of the glyph drawn for the character at a byte offset, or -1 when none is.
+double glyph_x(const ShapedLine& line, std::size_t byte)
+{
+    for (const ShapedRun& r : line.runs) {
+        double x = r.x;
+        for (const ShapedGlyph& g : r.glyphs) {
+            if (g.cluster == byte)
+                return x + g.x_offset;
+            x += g.x_advance;
+        }
+    }
+    return -1.0;
+}
+
 int opaque_pixels(const Image& img)
 {
     int n = 0;
@@ -130,6 +144,56 @@ TEST(Text, BidiPutsRunsInVisualOrder)
     EXPECT_TRUE(engine().shape("abc", 20, TextDirection::RTL)->rtl);
     EXPECT_FALSE(engine().shape("المستوى", 20, TextDirection::LTR)->rtl);
     EXPECT_FALSE(engine().shape("123", 20)->rtl);
+}
+
+TEST(Text, IsolatedRatiosKeepTheirOrderInArabicAndLatinLinesAreUnchanged)
+{
+    // The language layer wraps every ratio of an Arabic text in U+2066 ... U+2069; the engine must draw its
+    // numerator, slash and denominator left to right while the words around it still read right to left.
+    // A ratio without blanks needs no isolate, and Latin lines keep their plain order.
+    const std::string lri = "\u2066", pdi = "\u2069";
+    struct Case
+    {
+        std::string before, ratio, after;
+        bool rtl;
+    };
+    const Case cases[] = {
+        {"القصة  /  " + lri, "12 / 50", pdi + " مرحلة مكتملة", true},
+        {lri, "23 / 50", pdi + " مرحلة", true}, // the paragraph's direction comes from past the isolate
+        {"المحاولات اليومية  ", "3/5", "", true},
+        {"HİKÂYE  /  ", "12 / 50", " bölüm tamamlandı", false},
+        {"STORY  /  ", "12 / 50", " levels completed", false},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.before + c.ratio + c.after;
+        SCOPED_TRACE(text);
+        ShapedLinePtr line = engine().shape(text, 20);
+        EXPECT_EQ(line->rtl, c.rtl);
+        // Every drawn character of the ratio stands right of the one before it.
+        double last = -1.0;
+        for (std::size_t i = 0; i < c.ratio.size(); ++i) {
+            if (c.ratio[i] == ' ')
+                continue;
+            double x = glyph_x(*line, c.before.size() + i);
+            ASSERT_GE(x, 0.0) << "no glyph at byte " << i;
+            EXPECT_GT(x, last) << "byte " << i << " of the ratio";
+            last = x;
+        }
+        // The words: before the ratio on its right in Arabic, on its left in Latin text; after it the other
+        // way round.
+        const double ratio_x = glyph_x(*line, c.before.size());
+        if (!c.after.empty()) {
+            std::size_t word = c.before.size() + c.ratio.size();
+            if (text.compare(word, pdi.size(), pdi) == 0)
+                word += pdi.size();
+            while (text[word] == ' ')
+                ++word;
+            EXPECT_EQ(glyph_x(*line, word) < ratio_x, c.rtl);
+        }
+        if (c.before.size() > lri.size()) {
+            EXPECT_EQ(glyph_x(*line, 0) > ratio_x, c.rtl);
+        }
+    }
 }
 
 TEST(Text, FallbackFontsTakeTheDefaultLineHeight)
