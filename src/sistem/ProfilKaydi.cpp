@@ -163,7 +163,9 @@ void ProfilKaydi::_yerel_oyuncu_profilini_yukle()
     case pd::OkumaDurumu::acilamadi:
     case pd::OkumaDurumu::bozuk:
         // A file that is there but cannot be used is not a new player: the player is told, and every save
-        // refuses to replace it.
+        // refuses to replace it. The game still runs on default fields, and the default army records are
+        // what lets the race's first two units be fielded in this run; they are built in memory only.
+        oyun._asker_gelisimlerini_hazirla({});
         _kayit_hatasi_goster();
         return;
     case pd::OkumaDurumu::tamam:

@@ -92,7 +92,8 @@ TEST_F(GirisAkisi, AnUnknownRaceIsIgnoredAndNothingIsSaved)
 }
 
 // A profile that is there but cannot be read (here a folder in its place) is not a new player's: the
-// start-up shows the storage dialog, and choosing a race writes nothing over it.
+// start-up shows the storage dialog, and choosing a race and fielding its first two units in a battle
+// writes nothing over it.
 TEST_F(GirisAkisi, AnUnreadableProfileShowsTheDialogAtStartUpAndNothingIsWritten)
 {
     const std::string profil = motor::user_path("oyuncu_profili.json");
@@ -108,6 +109,27 @@ TEST_F(GirisAkisi, AnUnreadableProfileShowsTheDialogAtStartUpAndNothingIsWritten
     kare();
     ASSERT_TRUE(bas(*sahne, "OYUNA_GIR_BUTONU"));
     ASSERT_TRUE(bas(*sahne, "IRK_ELF"));
+    ASSERT_TRUE(bas(*sahne, "ANLADIM_BUTONU"));
+    // This scene stands in for the story folder; the first story's levels are the real screen.
+    sahne->_hikaye_bolum_ekrani_ac(1);
+    kare();
+    ASSERT_TRUE(bas(*sahne, "BOLUM_1"));
+    ASSERT_EQ(sahne->bolum_no, 1);
+    // The battle's own buttons are outside the menu layer.
+    auto savasta_bas = [&](std::string_view ad) {
+        const bool basildi = motor::press_button(sahne, ad);
+        kare();
+        return basildi;
+    };
+    if (motor::find_control(sahne, "ILK_SAVAS_IPUCU")) {
+        ASSERT_TRUE(savasta_bas("SAVASA_BASLA"));
+    }
+    ASSERT_TRUE(savasta_bas("ASKER_SECIM_BUTONU_0"));
+    ASSERT_TRUE(savasta_bas("YERLESTIR_SLOT_1"));
+    ASSERT_TRUE(savasta_bas("ASKER_SECIM_BUTONU_1"));
+    ASSERT_TRUE(savasta_bas("YERLESTIR_SLOT_2"));
+    EXPECT_EQ(sahne->slota_secilecek_asker.get_string(1), "mizrakli_elf");
+    EXPECT_EQ(sahne->slota_secilecek_asker.get_string(2), "okcu_elf");
     EXPECT_EQ(motor::fs::list_dir(veri_dizini()), once);
     EXPECT_TRUE(motor::fs::is_dir(profil + "/icerik"));
 }

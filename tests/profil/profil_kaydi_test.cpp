@@ -240,6 +240,8 @@ TEST_F(ProfilKaydiTest, BozukProfilYedeksizDiyalogBirKezDosyaDokunulmaz)
         auto s = sahne();
         s->_yerel_oyuncu_profilini_yukle();
         EXPECT_EQ(s->aktif_oyuncu_irki, "") << "fields keep their defaults";
+        EXPECT_TRUE(s->hazirlanan_gelisimler.is_dictionary() && s->hazirlanan_gelisimler.as_dictionary().empty())
+            << "the army records are built from the defaults";
         ASSERT_EQ(s->diyaloglar().size(), 1u);
         EXPECT_EQ(s->diyaloglar()[0]->text(), ProfilKaydi::KAYIT_HATASI_METNI);
         EXPECT_EQ(
@@ -292,6 +294,8 @@ TEST_F(ProfilKaydiTest, OkunamayanProfilDiyalogGosterirUzerineYazilmaz)
     s->_yerel_oyuncu_profilini_yukle();
     EXPECT_EQ(s->en_yuksek_acik_bolum, 1);
     EXPECT_EQ(s->giris_sayisi, 0) << "the load stops before the daily rules";
+    EXPECT_TRUE(s->hazirlanan_gelisimler.is_dictionary() && s->hazirlanan_gelisimler.as_dictionary().empty())
+        << "the army records are built from the defaults";
     ASSERT_EQ(s->diyaloglar().size(), 1u);
     EXPECT_EQ(s->diyaloglar()[0]->text(), ProfilKaydi::KAYIT_HATASI_METNI);
     s->en_yuksek_acik_bolum = 9;
