@@ -228,9 +228,9 @@ TEST_F(XvfbOturumu, AGuestPlaysASessionAndFindsTheStateAfterStartingAgain)
     ASSERT_TRUE(program_baslat());
     ASSERT_TRUE(pencereyi_bul());
     // The login screen is up once the program asked for the sign-in configuration; the studio splash covers
-    // it for its three seconds (the intro video is not shipped and ends at once).
+    // it for its three seconds, longer in a slow build (the intro video is not shipped and ends at once).
     ASSERT_TRUE(bekle([&] { return istek("GET", "/v1/auth/google/config") >= 1; }));
-    std::this_thread::sleep_for(4s);
+    std::this_thread::sleep_for(6s);
 
     // Invite code, then "OYUNA GİR".
     ASSERT_TRUE(tikla(800, 346));
@@ -265,9 +265,14 @@ TEST_F(XvfbOturumu, AGuestPlaysASessionAndFindsTheStateAfterStartingAgain)
     ASSERT_TRUE(program_baslat());
     ASSERT_TRUE(pencereyi_bul());
     ASSERT_TRUE(bekle([&] { return istek("GET", "/v1/auth/google/config") >= 2; }));
-    std::this_thread::sleep_for(4s);
-    // The invite code is stored: the field is gone and the button alone signs in.
-    ASSERT_TRUE(tikla(800, 422));
+    // The invite code is stored: the field is gone and the button alone signs in. A slow build may still
+    // show the splash, which takes no clicks: click again until the sign-in goes out.
+    bool giris_gitti = false;
+    for (int deneme = 0; deneme < 8 && !giris_gitti; ++deneme) {
+        ASSERT_TRUE(tikla(800, 422));
+        giris_gitti = bekle([&] { return istek("POST", "/v1/auth/guest/resume") >= 1; }, 2s);
+    }
+    ASSERT_TRUE(giris_gitti);
     ASSERT_TRUE(bekle([&] { return istek("GET", "/v2/worlds/dunya-1/game") > yuklemeler; }));
     EXPECT_EQ(istek("POST", "/v1/auth/guest"), 1u);
     EXPECT_EQ(istek("POST", "/v1/auth/guest/resume"), 1u);
