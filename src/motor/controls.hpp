@@ -11,5 +11,6 @@
 #include "motor/label.hpp"
 #include "motor/line_edit.hpp"
 #include "motor/rich_text.hpp"
+#include "motor/slider.hpp"
 #include "motor/style_box.hpp"
 #include "motor/text_measurer.hpp"

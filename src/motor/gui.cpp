@@ -306,8 +306,66 @@ void Gui::focus_on_press(Vec2 p)
         release_focus();
 }
 
+void Gui::add_input_filter(Node* owner, std::function<void(InputEvent&)> handler)
+{
+    if (owner && handler)
+        filters_.push_back({Weak<Node>(owner), std::move(handler)});
+}
+
+bool Gui::run_filters(InputEvent& e)
+{
+    std::erase_if(filters_, [](const Filter& f) { return !f.owner; });
+    // A handler may add filters or free owners: walk a copy of the owners' list.
+    std::vector<Filter> now = filters_;
+    for (Filter& f : now) {
+        Node* n = f.owner.get();
+        if (!n || n->tree() != &tree_)
+            continue;
+        f.handler(e);
+        if (e.consumed)
+            return true;
+    }
+    return false;
+}
+
+void Gui::note_filtered(const InputEvent& e)
+{
+    switch (e.kind) {
+    case InputKind::MouseButton:
+    case InputKind::MouseMotion:
+        mouse_position_ = e.position;
+        mouse_seen_ = true;
+        break;
+    case InputKind::Touch:
+        if (e.pressed)
+            touches_[e.finger] = e.position;
+        else
+            touches_.erase(e.finger);
+        break;
+    case InputKind::Drag:
+        touches_[e.finger] = e.position;
+        break;
+    default:
+        break;
+    }
+    // The control holding this pointer never hears its release: it lets go now.
+    if (e.is_pointer_press() && !e.pressed) {
+        auto held = capture_.find(e.pointer_id());
+        if (held != capture_.end()) {
+            Weak<Control> w = held->second;
+            capture_.erase(held);
+            if (Control* c = w.get())
+                c->pointer_capture_lost(e.pointer_id());
+        }
+    }
+}
+
 bool Gui::dispatch(InputEvent e)
 {
+    if (!filters_.empty() && run_filters(e)) {
+        note_filtered(e);
+        return true;
+    }
     switch (e.kind) {
     case InputKind::MouseButton:
     case InputKind::MouseMotion:

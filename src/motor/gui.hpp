@@ -7,6 +7,7 @@
 #include "motor/scene_tree.hpp"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -26,8 +27,14 @@ public:
     // Queued events are dispatched at the start of the frame's services (phase 0), in order.
     void push_event(InputEvent e);
     std::size_t pending_events() const { return queue_.size(); }
-    // Routes one event now; true if something consumed it (a control, or a node's _input).
+    // Routes one event now; true if something consumed it (a filter, a control, or a node's _input).
     bool dispatch(InputEvent e);
+
+    // A handler that hears every event before any control does (a map's pinch and taps), while `owner`
+    // is inside this tree, in the order the handlers were added. An event it accepts reaches no control
+    // and no _input; the fingers and the mouse position are still kept, and a held pointer it takes the
+    // release of is let go. Dropped when the owner dies.
+    void add_input_filter(Node* owner, std::function<void(InputEvent&)> handler);
 
     void process(double delta) override;
     int phase() const override { return 0; }
@@ -58,6 +65,10 @@ public:
     double time() const { return time_; }
 
 private:
+    // Offers `e` to the filters; true when one accepted it.
+    bool run_filters(InputEvent& e);
+    // What the Gui keeps of an event no control saw: fingers, mouse position, the end of a hold.
+    void note_filtered(const InputEvent& e);
     void route_pointer(InputEvent& e);
     void route_wheel(InputEvent& e);
     void route_focus(InputEvent& e);
@@ -71,6 +82,12 @@ private:
     bool usable(const Control* c) const;
 
     SceneTree& tree_;
+    struct Filter
+    {
+        Weak<Node> owner;
+        std::function<void(InputEvent&)> handler;
+    };
+    std::vector<Filter> filters_;
     std::deque<InputEvent> queue_;
     std::map<int, Weak<Control>> capture_;
     std::vector<Weak<Control>> hovered_;

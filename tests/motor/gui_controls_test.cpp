@@ -303,3 +303,43 @@ TEST_F(ControlsFixture, HelpersReadTexts)
     l->set_text("Güle güle");
     EXPECT_EQ(label_text(tree.root(), "BASLIK"), "Güle güle");
 }
+
+TEST(HSliderTest, ValuesSnapToStepsWithinTheRangeAndSignalOnlyChanges)
+{
+    HSlider s;
+    std::vector<double> heard;
+    s.value_changed.connect([&](double v) { heard.push_back(v); });
+    s.set_max(4.0);
+    s.set_value(2.4);
+    s.set_value(2.0); // the same step: no signal
+    s.set_value(-3.0);
+    s.set_value(99.0);
+    EXPECT_EQ(heard, (std::vector<double>{2.0, 0.0, 4.0}));
+    // A maximum below the minimum collapses the range and pulls the value in.
+    s.set_max(-1.0);
+    EXPECT_EQ(s.max_value(), 0.0);
+    EXPECT_EQ(s.value(), 0.0);
+    s.set_max(4.0);
+    s.set_value_no_signal(3.0);
+    EXPECT_EQ(heard.size(), 4u);
+    EXPECT_EQ(s.value(), 3.0);
+}
+
+TEST(HSliderTest, PressAndDragMoveTheValueUntilReleased)
+{
+    SceneTree tree;
+    auto* s = static_cast<HSlider*>(tree.set_current_scene(std::make_unique<HSlider>()));
+    s->set_rect({100, 100, 218, 30}); // 200 units of travel
+    s->set_max(10.0);
+    Gui& gui = tree.service<Gui>();
+    gui.dispatch(InputEvent::mouse_button({209, 115}, MouseButton::Left, true));
+    EXPECT_EQ(s->value(), 5.0);
+    gui.dispatch(InputEvent::mouse_motion({400, 115}, {}, MOUSE_MASK_LEFT));
+    EXPECT_EQ(s->value(), 10.0);
+    gui.dispatch(InputEvent::mouse_button({400, 115}, MouseButton::Left, false));
+    gui.dispatch(InputEvent::mouse_motion({109, 115}));
+    EXPECT_EQ(s->value(), 10.0) << "a free mouse moves nothing";
+    s->set_editable(false);
+    gui.dispatch(InputEvent::mouse_button({109, 115}, MouseButton::Left, true));
+    EXPECT_EQ(s->value(), 10.0);
+}

@@ -283,3 +283,43 @@ TEST(InputTranslator, MapsWindowPointsAndNumbersFingers)
     EXPECT_DOUBLE_EQ(d.relative.y, 50.0);
     EXPECT_EQ(t.translate(nullptr), std::nullopt);
 }
+
+TEST_F(GuiFixture, FiltersHearEventsBeforeControlsAndMayKeepThem)
+{
+    Probe* button = probe(scene, "DUGME", {0, 0, 100, 100});
+    std::vector<std::string> heard;
+    auto* owner = scene->add<Node>("SAHIP");
+    bool keep = false;
+    gui().add_input_filter(owner, [&](InputEvent& e) {
+        heard.push_back(e.kind == InputKind::Touch ? "finger" + std::to_string(e.finger) : "other");
+        if (keep)
+            e.accept();
+    });
+
+    // Heard first, then routed on as usual.
+    gui().dispatch(InputEvent::touch(0, {50, 50}, true));
+    EXPECT_EQ(heard, (std::vector<std::string>{"finger0"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"DUGME finger0"}));
+    EXPECT_EQ(gui().capturer(0), button);
+
+    // A kept event reaches no control, the fingers are still counted, and the hold of a kept release ends.
+    keep = true;
+    EXPECT_TRUE(gui().dispatch(InputEvent::touch(1, {60, 60}, true)));
+    EXPECT_EQ(gui().touches().size(), 2u);
+    EXPECT_TRUE(gui().dispatch(InputEvent::touch(0, {50, 50}, false)));
+    EXPECT_EQ(gui().capturer(0), nullptr);
+    EXPECT_EQ(gui().touches().size(), 1u);
+    EXPECT_EQ(log.size(), 1u);
+
+    // Outside the tree the filter is silent; once its owner is gone it is dropped.
+    keep = false;
+    std::unique_ptr<Node> away = scene->remove_child(owner);
+    gui().dispatch(InputEvent::touch(1, {60, 60}, false));
+    EXPECT_EQ(heard.size(), 3u);
+    scene->add_child(std::move(away));
+    gui().dispatch(InputEvent::touch(2, {60, 60}, true));
+    EXPECT_EQ(heard.size(), 4u);
+    owner->free();
+    gui().dispatch(InputEvent::touch(2, {60, 60}, false));
+    EXPECT_EQ(heard.size(), 4u);
+}
