@@ -1,5 +1,6 @@
 // Program entry: reads the command line, opens the window (or renders headless) and runs the scene tree.
 #include "dunya/DenemeDunyasi.hpp"
+#include "harita/HaritaEkrani.hpp"
 #include "yerellestirme/DilDestegi.hpp"
 #include "programlar/deneme_ekrani.hpp"
 #include "programlar/program_secenekleri.hpp"
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
         tree.add_root_child(std::make_unique<oyun::DenemeDunyasi>());
         tree.register_scene(SAVAS_SAHNESI,
                             [] { return std::unique_ptr<motor::Node>(oyun::zarvenik_sahnesi_olustur()); });
+        tree.register_scene(std::string(oyun::HaritaEkrani::SAHNE_ADI),
+                            [] { return std::unique_ptr<motor::Node>(std::make_unique<oyun::HaritaEkrani>()); });
         tree.set_current_scene(oyun::zarvenik_sahnesi_olustur());
     }
 
