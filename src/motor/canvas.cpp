@@ -55,6 +55,84 @@ void Canvas::draw_dashed_line(Vec2 a, Vec2 b, Color c, double width, double dash
     }
 }
 
+void Canvas::draw_rects(std::span<const Rect2> rects, Color c)
+{
+    for (const Rect2& r : rects)
+        draw_rect(r, c);
+}
+
+void Canvas::draw_triangles(std::span<const Vec2> points, std::span<const int> indices, Color c)
+{
+    const int n = static_cast<int>(points.size());
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (indices[i] < 0 || indices[i + 1] < 0 || indices[i + 2] < 0 || indices[i] >= n || indices[i + 1] >= n ||
+            indices[i + 2] >= n)
+            continue;
+        const Vec2 tri[3] = {points[static_cast<std::size_t>(indices[i])], points[static_cast<std::size_t>(indices[i + 1])],
+                             points[static_cast<std::size_t>(indices[i + 2])]};
+        draw_polygon(tri, c);
+    }
+}
+
+void Canvas::draw_points(std::span<const Vec2> points, Color c)
+{
+    const Xform x = transform();
+    const Vec2 pixel(x.scale.x != 0.0 ? 1.0 / std::abs(x.scale.x) : 1.0, x.scale.y != 0.0 ? 1.0 / std::abs(x.scale.y) : 1.0);
+    for (Vec2 p : points)
+        draw_rect(Rect2(p - pixel * 0.5, pixel), c);
+}
+
+void TriangleBatch::add_convex(std::span<const Vec2> polygon)
+{
+    if (polygon.size() < 3)
+        return;
+    const int first = static_cast<int>(points.size());
+    points.insert(points.end(), polygon.begin(), polygon.end());
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i)
+        indices.insert(indices.end(), {first, first + i, first + i + 1});
+}
+
+void TriangleBatch::add_circle(Vec2 center, double radius, int segments)
+{
+    if (radius <= 0.0 || segments < 3)
+        return;
+    std::vector<Vec2> pts = arc_points(center, radius, 0.0, TAU, segments);
+    pts.pop_back();
+    add_convex(pts);
+}
+
+void TriangleBatch::add_line(Vec2 a, Vec2 b, double width)
+{
+    const double len = a.distance_to(b);
+    if (len <= 0.0 || width <= 0.0)
+        return;
+    const Vec2 dir = (b - a) / len;
+    const Vec2 n(-dir.y * width / 2.0, dir.x * width / 2.0);
+    const Vec2 ext = dir * (width / 2.0);
+    const Vec2 p0 = a - ext, p1 = b + ext;
+    const Vec2 quad[4] = {p0 + n, p1 + n, p1 - n, p0 - n};
+    add_convex(quad);
+}
+
+void TriangleBatch::add_dashed_line(Vec2 a, Vec2 b, double width, double dash, double gap)
+{
+    if (gap < 0.0)
+        gap = dash;
+    const double length = a.distance_to(b);
+    if (length <= 0.0)
+        return;
+    if (dash <= 0.0) {
+        add_line(a, b, width);
+        return;
+    }
+    const Vec2 dir = (b - a) / length;
+    double step = dash + std::max(gap, 0.0);
+    if (length / step > 10000.0)
+        step = length / 10000.0;
+    for (double t = 0.0; t < length; t += step)
+        add_line(a + dir * t, a + dir * std::min(t + dash, length), width);
+}
+
 int Canvas::circle_segments(double radius) const
 {
     Xform x = transform();

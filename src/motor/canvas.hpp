@@ -49,6 +49,29 @@ struct ImageDraw
     bool smooth = true;
 };
 
+// Triangles of one colour gathered for one draw call: many small shapes (footprints, dashes, twigs) cost
+// one call instead of one each.
+struct TriangleBatch
+{
+    std::vector<Vec2> points;
+    std::vector<int> indices;
+
+    bool empty() const { return indices.empty(); }
+    void clear()
+    {
+        points.clear();
+        indices.clear();
+    }
+    // A convex polygon as a fan.
+    void add_convex(std::span<const Vec2> polygon);
+    // A disc of `segments` sides.
+    void add_circle(Vec2 center, double radius, int segments);
+    // A line `width` wide with square ends at the points, as Canvas::draw_line draws it.
+    void add_line(Vec2 a, Vec2 b, double width);
+    // Dashes as Canvas::draw_dashed_line draws them.
+    void add_dashed_line(Vec2 a, Vec2 b, double width, double dash, double gap = -1.0);
+};
+
 class Canvas
 {
 public:
@@ -67,6 +90,13 @@ public:
     virtual void draw_polygon(std::span<const Vec2> points, Color c) = 0;
     // A picture into `dest`; a null or empty picture draws nothing.
     virtual void draw_image(const ImagePtr& image, const Rect2& dest, const ImageDraw& how = {}) = 0;
+    // Many filled rectangles of one colour, and many triangles of one colour (`indices` three to a triangle
+    // into `points`), each in one call; they look as if drawn one by one in order.
+    virtual void draw_rects(std::span<const Rect2> rects, Color c);
+    virtual void draw_triangles(std::span<const Vec2> points, std::span<const int> indices, Color c);
+    void draw_batch(const TriangleBatch& batch, Color c) { draw_triangles(batch.points, batch.indices, c); }
+    // One canvas pixel at each point (hairlines a pixel wide, dotted or dashed), in one call.
+    virtual void draw_points(std::span<const Vec2> points, Color c);
 
     // Cuts everything drawn until the matching pop to the rectangle (and every outer clip).
     virtual void push_clip_rect(const Rect2& r) = 0;

@@ -134,6 +134,9 @@ struct Renderer::Impl
     std::unordered_map<const Image*, Texture> textures;
 
     std::vector<SDL_Vertex> verts;
+    std::vector<SDL_FRect> frects;
+    std::vector<SDL_FRect> small_frects;
+    std::vector<SDL_FPoint> fpoints;
     std::vector<int> indices;
 
     ~Impl()
@@ -651,6 +654,104 @@ void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
     }
     SDL_RenderGeometry(impl_->sdl, nullptr, verts.data(), static_cast<int>(verts.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    ++stats_.draw_calls;
+}
+
+void Renderer::draw_rects(std::span<const Rect2> rects, Color c)
+{
+    if (clip_empty_ || rects.empty())
+        return;
+    Color m = c * modulate_;
+    if (m.a <= 0.0f)
+        return;
+    SDL_Color sc = to_sdl(m);
+    SDL_SetRenderDrawColor(impl_->sdl, sc.r, sc.g, sc.b, sc.a);
+    auto& out = impl_->frects;
+    auto& small = impl_->small_frects;
+    out.clear();
+    small.clear();
+    const Rect2 target(-1, -1, impl_->width + 2, impl_->height + 2);
+    const bool opaque = sc.a == 255;
+    for (const Rect2& r : rects) {
+        Rect2 g = xform_.apply(r).intersection(target);
+        if (g.size.x <= 0 || g.size.y <= 0)
+            continue;
+        // The software renderer fills opaque rows of more than 15 pixels with streaming stores, which are fast
+        // over long rows and very slow over short ones; such rows are drawn through the blend instead, which
+        // gives the same pixels for a fully opaque colour.
+        if (opaque && impl_->software && g.size.x >= 15.0 && g.size.x < 200.0)
+            small.push_back(to_sdl(g));
+        else
+            out.push_back(to_sdl(g));
+    }
+    if (!out.empty()) {
+        SDL_SetRenderDrawBlendMode(impl_->sdl, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectsF(impl_->sdl, out.data(), static_cast<int>(out.size()));
+        ++stats_.draw_calls;
+    }
+    if (!small.empty()) {
+        SDL_SetRenderDrawBlendMode(impl_->sdl, SDL_BLENDMODE_BLEND);
+        SDL_RenderFillRectsF(impl_->sdl, small.data(), static_cast<int>(small.size()));
+        ++stats_.draw_calls;
+    }
+}
+
+void Renderer::draw_points(std::span<const Vec2> points, Color c)
+{
+    if (clip_empty_ || points.empty())
+        return;
+    Color m = c * modulate_;
+    if (m.a <= 0.0f)
+        return;
+    SDL_Color sc = to_sdl(m);
+    SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->sdl, sc.r, sc.g, sc.b, sc.a);
+    auto& out = impl_->fpoints;
+    out.clear();
+    for (Vec2 p : points) {
+        // The pixel whose square holds the point.
+        const Vec2 g = xform_.apply(p);
+        out.push_back(SDL_FPoint{static_cast<float>(std::floor(g.x)), static_cast<float>(std::floor(g.y))});
+    }
+    SDL_RenderDrawPointsF(impl_->sdl, out.data(), static_cast<int>(out.size()));
+    ++stats_.draw_calls;
+}
+
+void Renderer::draw_triangles(std::span<const Vec2> points, std::span<const int> indices, Color c)
+{
+    if (clip_empty_ || points.empty() || indices.size() < 3)
+        return;
+    Color m = c * modulate_;
+    if (m.a <= 0.0f)
+        return;
+    SDL_Color sc = to_sdl(m);
+    auto& verts = impl_->verts;
+    verts.clear();
+    for (Vec2 p : points) {
+        Vec2 g = xform_.apply(p);
+        verts.push_back(
+            SDL_Vertex{SDL_FPoint{static_cast<float>(g.x), static_cast<float>(g.y)}, sc, SDL_FPoint{0, 0}});
+    }
+    const int n = static_cast<int>(points.size());
+    const std::size_t whole = indices.size() - indices.size() % 3;
+    // SDL refuses the whole call for one bad index: such triangles are left out instead.
+    const bool valid = std::all_of(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(whole),
+                                   [n](int i) { return i >= 0 && i < n; });
+    auto& idx = impl_->indices;
+    if (valid) {
+        idx.assign(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(whole));
+    } else {
+        idx.clear();
+        for (std::size_t i = 0; i < whole; i += 3)
+            if (indices[i] >= 0 && indices[i] < n && indices[i + 1] >= 0 && indices[i + 1] < n && indices[i + 2] >= 0 &&
+                indices[i + 2] < n)
+                idx.insert(idx.end(), {indices[i], indices[i + 1], indices[i + 2]});
+    }
+    if (idx.empty())
+        return;
+    SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(impl_->sdl, nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                       static_cast<int>(idx.size()));
     ++stats_.draw_calls;
 }
 

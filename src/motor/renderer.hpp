@@ -103,6 +103,9 @@ public:
     void draw_polygon(std::span<const Vec2> points, Color c) override;
     using Canvas::draw_image;
     void draw_image(const ImagePtr& image, const Rect2& dest, const ImageDraw& how = {}) override;
+    void draw_rects(std::span<const Rect2> rects, Color c) override;
+    void draw_triangles(std::span<const Vec2> points, std::span<const int> indices, Color c) override;
+    void draw_points(std::span<const Vec2> points, Color c) override;
     void push_clip_rect(const Rect2& r) override;
     void pop_clip_rect() override;
 

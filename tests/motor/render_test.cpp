@@ -518,3 +518,46 @@ TEST_F(RenderTest, AnOpaqueCoverOfTheWholeCanvasHidesWhatLiesUnderIt)
         EXPECT_EQ(rgb_at(img, 10, 10), (Rgb{0, 0, 255}));
     }
 }
+
+TEST_F(RenderTest, BatchesDrawWhatTheirShapesDrawOneByOne)
+{
+    const Color half(0.2f, 0.6f, 1.0f, 0.5f);
+    const std::vector<Rect2> rects = {{10, 10, 40, 20}, {30, 20, 40, 20}, {200, 5, 3, 300}};
+    auto* node = scene_->add<DrawNode>("Cizim");
+    node->set_scale(Vec2(1.5, 1.5));
+    const auto one_by_one = [&](Canvas& c) {
+        for (const Rect2& r : rects)
+            c.draw_rect(r, half);
+        c.draw_circle(Vec2(300, 100), 9, half);
+        c.draw_line(Vec2(300, 200), Vec2(420, 260), half, 3);
+        c.draw_dashed_line(Vec2(20, 300), Vec2(500, 320), half, 2, 7);
+    };
+    const auto batched = [&](Canvas& c) {
+        c.draw_rects(rects, half);
+        TriangleBatch b;
+        b.add_circle(Vec2(300, 100), 9, c.circle_segments(9));
+        b.add_line(Vec2(300, 200), Vec2(420, 260), 3);
+        b.add_dashed_line(Vec2(20, 300), Vec2(500, 320), 2, 7);
+        c.draw_batch(b, half);
+        // Out-of-range indices are left out, not drawn from stray memory.
+        const Vec2 pts[3] = {{0, 0}, {5, 0}, {0, 5}};
+        const int bad[3] = {0, 1, 7};
+        c.draw_triangles(pts, bad, RED);
+    };
+    node->set_draw(one_by_one);
+    const Image a = frame();
+    node->set_draw(batched);
+    node->queue_redraw();
+    const Image b = frame();
+    EXPECT_TRUE(a.rgba == b.rgba);
+    EXPECT_NE(rgb_at(b, 60, 40), (Rgb{0, 0, 0})) << "the batch drew something";
+
+    // Points light the one canvas pixel under them, through the item's transform.
+    const std::vector<Vec2> points = {{100.2, 100.9}, {101, 100}};
+    node->set_draw([&](Canvas& c) { c.draw_points(points, GREEN); });
+    node->queue_redraw();
+    const Image p = frame();
+    EXPECT_EQ(rgb_at(p, 150, 151), (Rgb{0, 255, 0}));
+    EXPECT_EQ(rgb_at(p, 151, 150), (Rgb{0, 255, 0}));
+    EXPECT_EQ(rgb_at(p, 150, 150), (Rgb{0, 0, 0}));
+}
