@@ -204,7 +204,8 @@ bool DenemeDunyasi::_json_yaz(const std::string& yol, const motor::Dictionary& b
 
 motor::Array DenemeDunyasi::profiller() const
 {
-    return {};
+    // The local world drops its bots at load, so this is empty offline; online it is the server's bot list.
+    return servis.dunya.get_array("botlar").duplicate(true);
 }
 
 void DenemeDunyasi::oyuncuyu_guncelle(const motor::Dictionary& kayit)

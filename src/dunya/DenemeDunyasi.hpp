@@ -68,7 +68,7 @@ public:
     virtual void guncelle();
     virtual bool kaydet();
     virtual bool _json_yaz(const std::string& yol, const motor::Dictionary& belge);
-    // The world's computer players: always empty.
+    // The record's computer players (none in a local world).
     motor::Array profiller() const;
     virtual void oyuncuyu_guncelle(const motor::Dictionary& kayit);
     virtual bool deneme_baslat(const std::string& tur, const motor::Array& bot_kimlikleri = {},

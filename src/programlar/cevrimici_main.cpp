@@ -1,6 +1,7 @@
 // The online program's entry: the same window and loop as the offline one, with the server connection at
 // the root and the online battle scene registered in the scene factory.
 #include "ag/OyunSunucusu.hpp"
+#include "cevrimici/SunucuDunyasi.hpp"
 #include "cevrimici/TamSunucuOyunu.hpp"
 #include "motor/console.hpp"
 #include "motor/paths.hpp"
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     tree.add_root_child(std::make_unique<oyun::DilDestegi>());
     // The connection lives for the whole run; the battle scene finds it by name at every start-up.
     tree.add_root_child(std::make_unique<oyun::OyunSunucusu>());
+    // The world screens find the server's world view under the local world node's name.
+    tree.add_root_child(std::make_unique<oyun::SunucuDunyasi>());
     tree.register_scene(SAVAS_SAHNESI,
                         [] { return std::unique_ptr<motor::Node>(oyun::tam_sunucu_sahnesi_olustur()); });
     tree.set_current_scene(oyun::tam_sunucu_sahnesi_olustur());

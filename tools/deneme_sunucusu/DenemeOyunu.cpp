@@ -47,6 +47,7 @@ DenemeOyunu::DenemeOyunu(DenemeSunucusu& sunucu) : sunucu_(sunucu)
 {
     google_yetki_adresi_ = "https://accounts.google.com/o/oauth2/v2/auth";
     eylemleri_ekle();
+    dunya_eylemlerini_ekle();
     rotalari_ekle();
 }
 
@@ -346,10 +347,6 @@ void DenemeOyunu::rotalari_ekle()
             k.irk = irk;
             k.ad = "Oyuncu " + std::to_string(sayac_);
             k.profil = yeni_profil(irk);
-            k.dunya_gorunumu = {{"botlar", json::array()},
-                                {"oyuncular", json::array()},
-                                {"mesajlar", json::object()},
-                                {"klanlar", json::object()}};
             karakterler_[{h->kimlik, dunya}] = k;
             return Cevap::basarili({{"character", {{"id", k.kimlik}, {"race", irk}}}});
         });
@@ -389,7 +386,7 @@ void DenemeOyunu::rotalari_ekle()
             Karakter* k = karakter_bul(h->kimlik, istek.parametreler.at("dunya"));
             if (!k)
                 return Cevap::hata(404, "character_not_found");
-            return Cevap::basarili(durum_verisi(*k));
+            return Cevap::basarili(durum(*k));
         });
 
         y.ekle("POST", "/v2/worlds/:dunya/game/command", [this](const Istek& istek) {
@@ -426,12 +423,15 @@ Cevap DenemeOyunu::komut_isle(Karakter& k, const json& govde)
         c = Cevap::hata(400, "unknown_action");
     } else {
         Karakter yedek = k;
+        const json dunya_yedegi = dunya_al(k.dunya);
         if (EylemSonucu ret = e->second(k, govde["args"])) {
-            k = std::move(yedek); // a refused action changes nothing
+            // A refused action changes nothing, in the character or in its world.
+            k = std::move(yedek);
+            dunya_al(k.dunya) = dunya_yedegi;
             c = Cevap::hata(ret->durum, ret->kod);
         } else {
             ++k.revizyon;
-            c = Cevap::basarili(durum_verisi(k));
+            c = Cevap::basarili(durum(k));
         }
     }
     k.islenen_komutlar[istek_no] = c;

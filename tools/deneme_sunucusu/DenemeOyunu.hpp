@@ -34,6 +34,7 @@ struct Karakter
     std::string ad;
     std::int64_t revizyon = 1;
     nlohmann::json profil = nlohmann::json::object();
+    // This character's own keys of the world view (over the shared world's).
     nlohmann::json dunya_gorunumu = nlohmann::json::object();
     std::string gorunum = "main";
     nlohmann::json gorunum_argumanlari = nlohmann::json::array();
@@ -51,6 +52,9 @@ struct Ret
 };
 using EylemSonucu = std::optional<Ret>;
 using Eylem = std::function<EylemSonucu(Karakter&, const nlohmann::json& argumanlar)>;
+
+// Opens a battle on the character's state (view "battle" with these battle properties); refused while one runs.
+EylemSonucu savas_ac(Karakter& k, nlohmann::json ozellikler);
 
 class DenemeOyunu
 {
@@ -76,6 +80,16 @@ public:
     std::vector<std::string> google_akislari() const;
     // Registers (or replaces) a command action.
     void eylem_ekle(const std::string& ad, Eylem eylem);
+
+    // ---- The shared world of each world id ----
+    // The world record every character of that world sees, in the local world record's layout, with the
+    // fabricated players, bots, messages, clans and castle owners (made on first use). Player ids in it are
+    // actor ids; each character sees its own as "yerel_oyuncu".
+    nlohmann::json dunya_kaydi(const std::string& dunya) const;
+    bool dunyayi_degistir(const std::string& dunya, const std::function<void(nlohmann::json&)>& degisiklik);
+    // The world view of one character: the shared record, every character of its world among the players,
+    // its own keys of Karakter::dunya_gorunumu over them, and its own id as "yerel_oyuncu".
+    nlohmann::json dunya_gorunumu(const Karakter& k) const;
 
     // ---- Looking in ----
     std::optional<Karakter> karakter(const std::string& hesap, const std::string& dunya) const;
@@ -103,6 +117,10 @@ private:
 
     void rotalari_ekle();
     void eylemleri_ekle();
+    void dunya_eylemlerini_ekle();
+    nlohmann::json& dunya_al(const std::string& dunya);
+    // The state with the character's world view.
+    nlohmann::json durum(const Karakter& k) const;
     // The account of the bearer token, or nullptr.
     Hesap* yetkili_hesap(const Istek& istek);
     bool davet_tamam(const Istek& istek) const;
@@ -124,6 +142,7 @@ private:
     std::map<std::string, GoogleAkisi> google_akislari_;
     std::vector<std::string> akis_sirasi_;
     std::map<std::string, Eylem> eylemler_;
+    std::map<std::string, nlohmann::json> dunyalar_;
     std::uint64_t sayac_ = 0;
 };
 

@@ -112,6 +112,8 @@ bool ad_gecerli(const std::string& ad)
     return uzunluk >= 3 && uzunluk <= 20 && ad.front() != ' ' && ad.back() != ' ';
 }
 
+} // namespace
+
 EylemSonucu savas_ac(Karakter& k, json ozellikler)
 {
     if (!k.savas.empty() && k.savas.value("status", "") == "active")
@@ -129,8 +131,6 @@ EylemSonucu savas_ac(Karakter& k, json ozellikler)
     k.gorunum_argumanlari = json::array();
     return std::nullopt;
 }
-
-} // namespace
 
 json DenemeOyunu::yeni_profil(const std::string& irk)
 {
