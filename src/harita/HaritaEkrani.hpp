@@ -2,6 +2,7 @@
 // corners and boss areas, the floating castle and boss panels, the castle action and the world refresh.
 #pragma once
 
+#include "dunya/KaleTurnuvaServisi.hpp"
 #include "harita/HaritaGirdisi.hpp"
 #include "harita/HaritaModeli.hpp"
 #include "motor/controls.hpp"
@@ -58,6 +59,7 @@ public:
     std::string secili_kale_id;
     std::string yerel_oyuncu_kayit_yolu;
     motor::Dictionary kale_turnuvalari;
+    KaleTurnuvaServisi kale_turnuva_servisi;
     std::string oyuncunun_bulundugu_kale_id;
     std::vector<std::string> oyuncunun_katildigi_kale_savaslari;
     HaritaYakinlastirma yakinlastirma;

@@ -18,7 +18,7 @@ HaritaModeli::HaritaModeli(std::span<const KaleSatiri> tablo) : tablo_(tablo)
 void HaritaModeli::baglanti_agini_olustur()
 {
     baglantilar = yol_grafigi_olustur(tablo_);
-    motor::console_line("Harita ayak izi yolları: " + std::to_string(baglantilar.size()));
+    motor::console_trace("Harita ayak izi yolları: " + std::to_string(baglantilar.size()));
 }
 
 HaritaKalesi* HaritaModeli::kale_al(std::string_view id)

@@ -52,7 +52,11 @@ motor::Label* kaydirmali_metin(motor::Control* ebeveyn, const std::string& ad, m
     metin->set_size({en_az.x, 0.0});
     metin->set_horizontal_alignment(Dil::sagdan_sola_mi() ? motor::HorizontalAlignment::Right
                                                           : motor::HorizontalAlignment::Left);
-    auto* ham = static_cast<motor::Label*>(kaydirma->add_child(std::move(metin)));
+    // The bar is drawn over the content: a margin keeps right-aligned lines clear of it.
+    auto kenar = std::make_unique<motor::MarginContainer>(ad + "_KENAR");
+    kenar->set_margins({0.0, 0.0, 14.0, 0.0});
+    auto* ham = static_cast<motor::Label*>(kenar->add_child(std::move(metin)));
+    kaydirma->add_child(std::move(kenar));
     ebeveyn->add_child(std::move(kaydirma));
     return ham;
 }
