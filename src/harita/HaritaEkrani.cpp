@@ -219,6 +219,7 @@ bool HaritaEkrani::_harita_yakinlastirma_girdisi(motor::InputEvent& olay)
     if (sonuc.zoom_degisti) {
         set_scale({yakinlastirma.zoom, yakinlastirma.zoom});
         _bilgi_panellerini_konumlandir();
+        _kale_turnuva_katmanini_yerlestir();
     }
     if (sonuc.kullanildi)
         olay.accept();
@@ -232,7 +233,8 @@ void HaritaEkrani::_harita_girdisi(motor::InputEvent& olay)
     const bool tiklama = (olay.kind == motor::InputKind::MouseButton && olay.button == motor::MouseButton::Left &&
                           olay.pressed) ||
                          (olay.kind == motor::InputKind::Touch && olay.pressed);
-    if (!tiklama)
+    // The open tournament table covers the map: taps go to its buttons only.
+    if (!tiklama || kale_turnuva_katmani)
         return;
     const motor::Vec2 nokta = to_local(olay.position);
     // The control under the point answers it.

@@ -46,6 +46,7 @@ public:
     static constexpr int HAZIR_MAC_KATMANI = 450;
     static constexpr int KOMUTAN_KATMANI = 700;
     static constexpr int TEKRAR_KATMANI = 710;
+    static constexpr int TURNUVA_KATMANI = 800;
 
     // The profile path defaults to the player profile in the per-user data directory.
     explicit HaritaEkrani(std::string profil_yolu = {});
@@ -62,6 +63,7 @@ public:
     KaleTurnuvaServisi kale_turnuva_servisi;
     std::string oyuncunun_bulundugu_kale_id;
     std::vector<std::string> oyuncunun_katildigi_kale_savaslari;
+    motor::Weak<motor::Control> kale_turnuva_katmani;
     HaritaYakinlastirma yakinlastirma;
     motor::Weak<motor::Button> geri_butonu;
 
@@ -88,12 +90,25 @@ public:
     virtual void _kare_adimi(double sure);
 
     // ==== The castle tournament of a map without a world ====
-    // Filled by the map castle tournament: joins the castle's war.
+    // Joins the castle's war: the player's location, and the tournament once two races reach it.
     virtual void _kale_savasina_katil(const HaritaKalesi& kale);
-    // Filled by the map castle tournament: the castle's tournament status line.
+    // The castle's tournament status line, translated.
     virtual std::string _kale_turnuva_durum_yazisi_al(const std::string& kale_id);
-    // Filled by the map castle tournament: the castle's tournament table at a page.
+    // The castle's tournament table "KALE_TURNUVA_KATMANI" at a page (limited to the pages there are).
     virtual void _kale_turnuva_ekranini_ac(const std::string& kale_id, int sayfa = 0);
+    std::vector<std::string> _kale_savasina_ulasan_irklar_al(const std::string& kale_id) const;
+    motor::Dictionary _irk_kale_sayilarini_al() const;
+    // Stores and returns the castle's new tournament; {} for an unknown or a start castle.
+    motor::Dictionary _kale_turnuvasini_baslat(const std::string& kale_id, const std::vector<std::string>& irklar,
+                                               const motor::Dictionary& kale_sayilari,
+                                               const motor::Dictionary& oyuncu_sayilari = {});
+    std::int64_t _oyuncunun_siradaki_mac_indexini_al(const motor::Dictionary& turnuva) const;
+    // Hands the match to the battle scene through the profile's pending match; nothing with a ready world.
+    void _harita_kale_macina_gec(const std::string& kale_id, std::int64_t mac_indexi);
+    // Keeps the open table at its place on the screen after a zoom.
+    void _kale_turnuva_katmanini_yerlestir();
+    motor::Button* _kale_turnuva_sayfa_butonu_ekle(motor::Control* ebeveyn, const std::string& yazi, motor::Vec2 konum,
+                                                   std::function<void()> islem, bool pasif);
 
     // ==== Map ====
     DenemeDunyasi* _deneme_dunyasi_al() const;

@@ -420,15 +420,4 @@ void HaritaEkrani::_bosslar_diyari_butonu_basildi()
     motor::console_line("Boss diyarı: yerel haritada boss seçimi bu noktadan açılmaz.");
 }
 
-// ---- The castle tournament of a map without a world ----
-
-void HaritaEkrani::_kale_savasina_katil(const HaritaKalesi&) {}
-
-std::string HaritaEkrani::_kale_turnuva_durum_yazisi_al(const std::string&)
-{
-    return {};
-}
-
-void HaritaEkrani::_kale_turnuva_ekranini_ac(const std::string&, int) {}
-
 } // namespace oyun

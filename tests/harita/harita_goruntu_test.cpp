@@ -1,5 +1,6 @@
 // Pictures of the map with its panels open, in Turkish and Arabic. They go to the folder named by
 // ZARVENIK_HARITA_GORUNTULERI when it is set (to be looked at), else to the test's temporary folder.
+#include "dunya/KaleTurnuvaServisi.hpp"
 #include "harita/KaleKomutanPaneli.hpp"
 #include "harita/KaleTekrarPaneli.hpp"
 #include "harita_ortami.hpp"
@@ -93,6 +94,33 @@ TEST_F(HaritaGoruntusu, MapWithItsPanelsInTurkishAndArabic)
         kare();
         ASSERT_TRUE(h->find_child("KALE_KOMUTAN_PANELI", false));
         cek("komutan");
+    }
+}
+
+// Without a world: the castle tournament's table, a page of seven matches with a forfeit and a result.
+TEST_F(HaritaGoruntusu, TournamentTableInTurkishAndArabic)
+{
+    motor::AppOptions secenek;
+    secenek.headless = true;
+    motor::App uygulama(agac, secenek);
+    ASSERT_TRUE(uygulama.ok());
+    const oyun::KaleTurnuvaServisi servis;
+    motor::Dictionary turnuva = servis.turnuva_olustur("kale_019", {"elf", "iblis"}, {},
+                                                       motor::Dictionary{{"elf", 16}, {"iblis", 30}});
+    ASSERT_TRUE(servis.mac_sonucunu_kaydet(turnuva, 0, "elf"));
+    profil_yaz(motor::Dictionary{{"surum", 1},
+                                 {"aktif_oyuncu_irki", "elf"},
+                                 {"oyuncunun_katildigi_kale_savaslari", motor::Array{"kale_019"}},
+                                 {"kale_turnuvalari", motor::Dictionary{{"kale_019", turnuva}}}});
+    for (const char* dil : {"Türkçe", "العربية"}) {
+        oyun::Dil::dil_sec(dil);
+        const std::string ek = std::string(dil) == "Türkçe" ? "tr" : "ar";
+        HaritaEkrani* h = harita_ac();
+        h->_kale_turnuva_ekranini_ac("kale_019", 0);
+        const std::string yol = klasor() + "/harita_turnuva_" + ek + ".png";
+        ASSERT_TRUE(uygulama.run_headless(2, yol));
+        motor::ImageResult resim = motor::load_png(yol);
+        ASSERT_TRUE(resim) << resim.error;
     }
 }
 
