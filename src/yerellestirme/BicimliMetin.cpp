@@ -22,6 +22,15 @@ std::size_t rakam_dizisi(std::string_view s, std::size_t i)
     return n;
 }
 
+// A ratio's terms are numbers or the "%d" that will hold one: a translated pattern is isolated before the
+// formatter fills it in, so "%d / %d" must be found too.
+std::size_t oran_terimi(std::string_view s, std::size_t i)
+{
+    if (s.substr(i, 2) == "%d" && (i == 0 || s[i - 1] != '%'))
+        return 2;
+    return rakam_dizisi(s, i);
+}
+
 std::string duzenli_ifade_kacisi(std::string_view s)
 {
     static constexpr std::string_view OZEL = "\\.^$|?*+()[]{}";
@@ -194,7 +203,7 @@ std::string oranlari_yalit(std::string_view metin)
     sonuc.reserve(metin.size() + 12);
     std::size_t i = 0;
     while (i < metin.size()) {
-        const std::size_t pay = rakam_dizisi(metin, i);
+        const std::size_t pay = oran_terimi(metin, i);
         if (pay == 0) {
             sonuc.push_back(metin[i++]);
             continue;
@@ -204,7 +213,7 @@ std::string oranlari_yalit(std::string_view metin)
         std::size_t payda = 0;
         if (j < metin.size() && metin[j] == '/') {
             j = bosluk_gec(j + 1);
-            payda = rakam_dizisi(metin, j);
+            payda = oran_terimi(metin, j);
         }
         if (payda == 0) {
             sonuc.append(metin.substr(i, pay));

@@ -100,6 +100,10 @@ TEST(BicimliMetin, RatiosAreIsolatedOnce)
     EXPECT_EQ(oyun::oranlari_yalit("1/2/3"), a + "1/2" + b + "/3");
     EXPECT_EQ(oyun::oranlari_yalit("12 /x ve 4\t/\t9"), "12 /x ve " + a + "4\t/\t9" + b);
     EXPECT_EQ(oyun::oranlari_yalit("oran yok 12"), "oran yok 12");
+    // A pattern is isolated before its numbers are filled in.
+    EXPECT_EQ(oyun::oranlari_yalit("Enerji: %d / %d | %d/%d"),
+              "Enerji: " + a + "%d / %d" + b + " | " + a + "%d/%d" + b);
+    EXPECT_EQ(oyun::oranlari_yalit("%%d / 5"), "%%d / 5");
     const std::string bir_kez = oyun::oranlari_yalit("3/5");
     EXPECT_EQ(oyun::oranlari_yalit(bir_kez), bir_kez);
 }
