@@ -48,6 +48,7 @@ DenemeOyunu::DenemeOyunu(DenemeSunucusu& sunucu) : sunucu_(sunucu)
     google_yetki_adresi_ = "https://accounts.google.com/o/oauth2/v2/auth";
     eylemleri_ekle();
     dunya_eylemlerini_ekle();
+    sosyal_eylemleri_ekle();
     rotalari_ekle();
 }
 
@@ -107,6 +108,28 @@ std::vector<std::string> DenemeOyunu::google_akislari() const
 void DenemeOyunu::eylem_ekle(const std::string& ad, Eylem eylem)
 {
     sunucu_.kilitli([&] { eylemler_[ad] = std::move(eylem); });
+}
+
+void DenemeOyunu::durum_eklentisi_ekle(DurumEklentisi eklenti)
+{
+    sunucu_.kilitli([&] { durum_eklentileri_.push_back(std::move(eklenti)); });
+}
+
+json DenemeOyunu::durum_ver(Karakter& k)
+{
+    json d = durum(k);
+    for (const DurumEklentisi& e : durum_eklentileri_)
+        e(k, d);
+    return d;
+}
+
+std::vector<Karakter*> DenemeOyunu::dunyadaki_karakterler(const std::string& dunya)
+{
+    std::vector<Karakter*> s;
+    for (auto& [anahtar, k] : karakterler_)
+        if (anahtar.second == dunya)
+            s.push_back(&k);
+    return s;
 }
 
 std::optional<Karakter> DenemeOyunu::karakter(const std::string& hesap, const std::string& dunya) const
@@ -386,7 +409,8 @@ void DenemeOyunu::rotalari_ekle()
             Karakter* k = karakter_bul(h->kimlik, istek.parametreler.at("dunya"));
             if (!k)
                 return Cevap::hata(404, "character_not_found");
-            return Cevap::basarili(durum(*k));
+            k->son_temas = std::chrono::steady_clock::now();
+            return Cevap::basarili(durum_ver(*k));
         });
 
         y.ekle("POST", "/v2/worlds/:dunya/game/command", [this](const Istek& istek) {
@@ -396,11 +420,17 @@ void DenemeOyunu::rotalari_ekle()
             Karakter* k = karakter_bul(h->kimlik, istek.parametreler.at("dunya"));
             if (!k)
                 return Cevap::hata(404, "character_not_found");
+            k->son_temas = std::chrono::steady_clock::now();
             return komut_isle(*k, istek.json());
         });
 
         y.ekle("POST", "/v2/worlds/:dunya/game/presence", [this](const Istek& istek) {
-            return yetkili_hesap(istek) ? Cevap::basarili() : Cevap::hata(401, "unauthorized");
+            Hesap* h = yetkili_hesap(istek);
+            if (!h)
+                return Cevap::hata(401, "unauthorized");
+            if (Karakter* k = karakter_bul(h->kimlik, istek.parametreler.at("dunya")))
+                k->son_temas = std::chrono::steady_clock::now();
+            return Cevap::basarili();
         });
     });
 }
@@ -431,7 +461,7 @@ Cevap DenemeOyunu::komut_isle(Karakter& k, const json& govde)
             c = Cevap::hata(ret->durum, ret->kod);
         } else {
             ++k.revizyon;
-            c = Cevap::basarili(durum(k));
+            c = Cevap::basarili(durum_ver(k));
         }
     }
     k.islenen_komutlar[istek_no] = c;

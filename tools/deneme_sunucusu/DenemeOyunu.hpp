@@ -7,8 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 #include <string>
@@ -41,6 +43,8 @@ struct Karakter
     nlohmann::json savas = nlohmann::json::object();
     // request_id to the reply it got, sent again unchanged when the same id comes back.
     std::map<std::string, Cevap> islenen_komutlar;
+    // The last authenticated game request (load, command, presence): other players see it as online.
+    std::chrono::steady_clock::time_point son_temas{};
 };
 
 // What an action handler answers: nullopt for success (the state was changed and the revision goes up), or
@@ -52,6 +56,10 @@ struct Ret
 };
 using EylemSonucu = std::optional<Ret>;
 using Eylem = std::function<EylemSonucu(Karakter&, const nlohmann::json& argumanlar)>;
+// Adds to a character's state the parts that depend on the rest of its world; runs under the server's lock.
+using DurumEklentisi = std::function<void(Karakter&, nlohmann::json& durum)>;
+
+struct SosyalKayitlar;
 
 // Opens a battle on the character's state (view "battle" with these battle properties); refused while one runs.
 EylemSonucu savas_ac(Karakter& k, nlohmann::json ozellikler);
@@ -80,6 +88,8 @@ public:
     std::vector<std::string> google_akislari() const;
     // Registers (or replaces) a command action.
     void eylem_ekle(const std::string& ad, Eylem eylem);
+    // Appends a state extender; they run in the order they were added, after the world view is drawn.
+    void durum_eklentisi_ekle(DurumEklentisi eklenti);
 
     // ---- The shared world of each world id ----
     // The world record every character of that world sees, in the local world record's layout, with the
@@ -101,6 +111,8 @@ public:
     // The state the client gets: revision, actor_id, profile, world_view, view, view_args, battle,
     // player_name and the empty social lists.
     static nlohmann::json durum_verisi(const Karakter& k);
+    // The state as a character's client gets it: durum (with the world view), then every extender.
+    nlohmann::json durum_ver(Karakter& k);
     // A new character's profile: every profile key, numbers as reals (3 is sent as 3.0).
     static nlohmann::json yeni_profil(const std::string& irk);
 
@@ -121,6 +133,10 @@ private:
     nlohmann::json& dunya_al(const std::string& dunya);
     // The state with the character's world view.
     nlohmann::json durum(const Karakter& k) const;
+    // Lobbies, friendly duels and player clans (DenemeOyunu_sosyal.cpp).
+    void sosyal_eylemleri_ekle();
+    // The characters of one world (under the lock).
+    std::vector<Karakter*> dunyadaki_karakterler(const std::string& dunya);
     // The account of the bearer token, or nullptr.
     Hesap* yetkili_hesap(const Istek& istek);
     bool davet_tamam(const Istek& istek) const;
@@ -143,6 +159,8 @@ private:
     std::vector<std::string> akis_sirasi_;
     std::map<std::string, Eylem> eylemler_;
     std::map<std::string, nlohmann::json> dunyalar_;
+    std::vector<DurumEklentisi> durum_eklentileri_;
+    std::shared_ptr<SosyalKayitlar> sosyal_;
     std::uint64_t sayac_ = 0;
 };
 
