@@ -2,6 +2,7 @@
 // does not fit dropped, and booking the result into the profile's tournament with the castle's new owner and
 // the castle-war reward; a result that cannot be booked leaves the profile file as it was.
 #include "dunya/KaleTurnuvaServisi.hpp"
+#include "harita/HaritaEkrani.hpp"
 #include "modlar_ortami.hpp"
 #include "motor/clock.hpp"
 #include "motor/console.hpp"
@@ -32,7 +33,8 @@ motor::Dictionary bot(const std::string& id, const std::string& irk)
 
 motor::Dictionary bekleyen(const std::string& kale, std::int64_t index, motor::Array irklar)
 {
-    return motor::Dictionary{{"kale_id", kale}, {"mac_indexi", index}, {"irklar", irklar}, {"oyuncu_irki", "elf"}};
+    return motor::Dictionary{
+        {"kale_id", kale}, {"mac_indexi", index}, {"irklar", irklar}, {"oyuncu_irki", "elf"}};
 }
 
 // The start-up empties the bot profiles; these come in as an online client's would, before the lobby opens.
@@ -74,7 +76,8 @@ protected:
     }
     motor::Dictionary dosya() const
     {
-        return motor::json::parse_object(motor::fs::read_file(yol()).value_or("")).value_or(motor::Dictionary());
+        return motor::json::parse_object(motor::fs::read_file(yol()).value_or(""))
+            .value_or(motor::Dictionary());
     }
     // A started scene of an elf player whose profile holds that tournament at "kale_019".
     KayitciSahne* turnuvali_sahne(const motor::Dictionary& turnuva)
@@ -95,12 +98,13 @@ protected:
 
 TEST_F(HaritaKale, ThePendingMatchOpensAFullLobbyFromTheBotProfilesAndLeavesTheProfile)
 {
-    profil_yaz(motor::Dictionary{{"bekleyen_kale_savasi", bekleyen("kale_019", 2, motor::Array{"elf", "iblis"})}});
+    profil_yaz(
+        motor::Dictionary{{"bekleyen_kale_savasi", bekleyen("kale_019", 2, motor::Array{"elf", "iblis"})}});
     // Walked in order: three elves at most attack, four demons at most defend, others stay out.
     KayitciSahne* s = baslat(std::make_unique<BotluSahne>(
-        motor::Array{bot("i1", "iblis"), bot("e1", "elf"), bot("o1", "ork"), bot("i2", "iblis"), bot("e2", "elf"),
-                     bot("e3", "elf"), bot("e4", "elf"), bot("i3", "iblis"), bot("i4", "iblis"), bot("i5", "iblis"),
-                     motor::Dictionary{{"irk", "elf"}}}));
+        motor::Array{bot("i1", "iblis"), bot("e1", "elf"), bot("o1", "ork"), bot("i2", "iblis"),
+                     bot("e2", "elf"), bot("e3", "elf"), bot("e4", "elf"), bot("i3", "iblis"),
+                     bot("i4", "iblis"), bot("i5", "iblis"), motor::Dictionary{{"irk", "elf"}}}));
 
     ASSERT_EQ(s->bolum_secim_katmani->name(), "TEST_LOBISI");
     const motor::Dictionary& lobi = s->aktif_test_lobisi;
@@ -157,7 +161,8 @@ TEST_F(HaritaKale, APendingMatchThatDoesNotFitThePlayerIsDroppedAndSaved)
                                        motor::Array{"elf", "ork", "iblis"}, motor::Array{"elf", 3}}) {
         SCOPED_TRACE(motor::json::write(irklar));
         profil_yaz(motor::Dictionary{{"bekleyen_kale_savasi", bekleyen("kale_019", 0, irklar)}});
-        KayitciSahne* s = baslat(std::make_unique<BotluSahne>(motor::Array{bot("o1", "ork"), bot("i1", "iblis")}));
+        KayitciSahne* s =
+            baslat(std::make_unique<BotluSahne>(motor::Array{bot("o1", "ork"), bot("i1", "iblis")}));
         EXPECT_TRUE(s->aktif_test_lobisi.empty());
         EXPECT_EQ(s->cagrilar.back(), "ana_menu");
         EXPECT_TRUE(s->bekleyen_harita_kale_savasi.empty());
@@ -169,13 +174,14 @@ TEST_F(HaritaKale, APendingMatchThatDoesNotFitThePlayerIsDroppedAndSaved)
 TEST_F(HaritaKale, AWonLastMatchMakesTheWinnerTheOwnerForSevenDaysAndPaysOnce)
 {
     profil_yaz(motor::Dictionary{
-        {"kale_turnuvalari", motor::Dictionary{{"kale_019", servis_.turnuva_olustur("kale_019", {"elf", "iblis"})},
-                                               {"kale_002", motor::Dictionary{{"durum", "yetersiz_irk"}}}}},
+        {"kale_turnuvalari",
+         motor::Dictionary{{"kale_019", servis_.turnuva_olustur("kale_019", {"elf", "iblis"})},
+                           {"kale_002", motor::Dictionary{{"durum", "yetersiz_irk"}}}}},
         {"harita_kale_sahiplikleri", motor::Dictionary{{"kale_001", motor::Dictionary{{"sahip", "ork"}}}}},
         {"bekleyen_kale_savasi", bekleyen("kale_019", 0, motor::Array{"elf", "iblis"})}});
     KayitciSahne* s = baslat(std::make_unique<BotluSahne>(
-        motor::Array{bot("e1", "elf"), bot("e2", "elf"), bot("e3", "elf"), bot("i1", "iblis"), bot("i2", "iblis"),
-                     bot("i3", "iblis"), bot("i4", "iblis")}));
+        motor::Array{bot("e1", "elf"), bot("e2", "elf"), bot("e3", "elf"), bot("i1", "iblis"),
+                     bot("i2", "iblis"), bot("i3", "iblis"), bot("i4", "iblis")}));
     ASSERT_TRUE(bas(*s, "SAVASI_BASLAT"));
     ASSERT_TRUE(s->test_savasi_aktif);
     EXPECT_EQ(s->aktif_savas_slot_sayisi, 4);
@@ -191,12 +197,14 @@ TEST_F(HaritaKale, AWonLastMatchMakesTheWinnerTheOwnerForSevenDaysAndPaysOnce)
     const motor::Dictionary turnuva = d.get_dictionary("kale_turnuvalari").get_dictionary("kale_019");
     EXPECT_EQ(turnuva.get_string("durum"), "tamamlandi");
     EXPECT_EQ(turnuva.get_string("kazanan_irk"), "elf");
-    EXPECT_EQ(d.get_dictionary("kale_turnuvalari").get_dictionary("kale_002").get_string("durum"), "yetersiz_irk");
+    EXPECT_EQ(d.get_dictionary("kale_turnuvalari").get_dictionary("kale_002").get_string("durum"),
+              "yetersiz_irk");
     const std::string sahip = R"({"sahip":"elf","bonus_bitis_unix":)" +
                               std::to_string(static_cast<std::int64_t>(SIMDI) + YEDI_GUN) + "}";
     EXPECT_EQ(motor::json::write(d.get_dictionary("harita_kale_sahiplikleri").get("kale_019")), sahip);
     EXPECT_EQ(motor::json::write(s->harita_kale_sahiplikleri.get("kale_019")), sahip);
-    EXPECT_EQ(d.get_dictionary("harita_kale_sahiplikleri").get_dictionary("kale_001").get_string("sahip"), "ork");
+    EXPECT_EQ(d.get_dictionary("harita_kale_sahiplikleri").get_dictionary("kale_001").get_string("sahip"),
+              "ork");
     EXPECT_EQ(d.get_int("klan_bagis_puani"), 10100);
     const std::string kimlik = "kale_019_" + std::to_string(static_cast<std::int64_t>(SIMDI));
     EXPECT_EQ(motor::json::write(d.get("odulu_alinan_kale_savaslari")), "[\"" + kimlik + "\"]");
@@ -229,8 +237,9 @@ TEST_F(HaritaKale, OnlyTheLastMatchDecidesAndALostTournamentPaysTheLosersShare)
     harita_maci(*s2, bekleyen("kale_019", 0, motor::Array{"iblis", "elf"}));
     EXPECT_TRUE(s2->_harita_kale_mac_sonucunu_kaydet(false));
     EXPECT_EQ(s2->son_kale_turnuva_odul_yazisi, "+5000 Klan Teknoloji Puanı (Kaybeden)");
-    EXPECT_EQ(dosya().get_dictionary("harita_kale_sahiplikleri").get_dictionary("kale_019").get_string("sahip"),
-              "iblis");
+    EXPECT_EQ(
+        dosya().get_dictionary("harita_kale_sahiplikleri").get_dictionary("kale_019").get_string("sahip"),
+        "iblis");
     EXPECT_EQ(dosya().get_int("klan_bagis_puani"), 5100);
 }
 
@@ -248,9 +257,11 @@ TEST_F(HaritaKale, AResultThatCannotBeBookedLeavesTheFileByteForByte)
     };
     const motor::Array elf_iblis{"elf", "iblis"};
     const std::vector<Durum> durumlar = {
-        {"no tournament at the castle", motor::Dictionary{{"kale_020", iki}}, bekleyen("kale_019", 0, elf_iblis)},
+        {"no tournament at the castle", motor::Dictionary{{"kale_020", iki}},
+         bekleyen("kale_019", 0, elf_iblis)},
         {"the tournaments are no record", motor::Dictionary(), bekleyen("kale_019", 0, elf_iblis)},
-        {"an index past the matches", motor::Dictionary{{"kale_019", iki}}, bekleyen("kale_019", 1, elf_iblis)},
+        {"an index past the matches", motor::Dictionary{{"kale_019", iki}},
+         bekleyen("kale_019", 1, elf_iblis)},
         {"a played match", motor::Dictionary{{"kale_019", oynanmis}}, bekleyen("kale_019", 0, elf_iblis)},
         {"a winner outside the match", motor::Dictionary{{"kale_019", iki}},
          bekleyen("kale_019", 0, motor::Array{"elf", "ork"}), false},
@@ -262,8 +273,9 @@ TEST_F(HaritaKale, AResultThatCannotBeBookedLeavesTheFileByteForByte)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        profil_yaz(motor::Dictionary{{"kale_turnuvalari", d.turnuvalar.empty() ? motor::Variant(motor::Array{"x"})
-                                                                               : motor::Variant(d.turnuvalar)}});
+        profil_yaz(
+            motor::Dictionary{{"kale_turnuvalari", d.turnuvalar.empty() ? motor::Variant(motor::Array{"x"})
+                                                                        : motor::Variant(d.turnuvalar)}});
         KayitciSahne* s = baslat();
         const std::optional<std::string> once = motor::fs::read_file(yol());
         harita_maci(*s, d.mac);
@@ -303,6 +315,50 @@ TEST_F(HaritaKale, AnUnreadableOrFailedProfileWriteBooksNothingAndPaysNothing)
     EXPECT_EQ(s2->klan_bagis_puani, 100);
     EXPECT_TRUE(s2->odulu_alinan_kale_savaslari.empty());
     EXPECT_TRUE(konsol.contains("oyuncu kaydı yazılamadı"));
+}
+
+// The whole road: the map without a world starts the war and hands the match over, the battle scene opens its
+// lobby at start-up and books the win, and "DEVAM" brings a new map that shows the castle's new owner.
+TEST_F(HaritaKale, AMatchHandedOverByTheMapIsFoughtAndTheNextMapShowsTheWinnerAsOwner)
+{
+    profil_yaz(motor::Dictionary());
+    const motor::Array botlar{bot("e1", "elf"),   bot("e2", "elf"),   bot("e3", "elf"),  bot("i1", "iblis"),
+                              bot("i2", "iblis"), bot("i3", "iblis"), bot("i4", "iblis")};
+    agac_.register_scene("zarvenik", [&botlar] {
+        auto s = std::make_unique<BotluSahne>(botlar);
+        oyun::ana_sahne_dugumlerini_kur(*s);
+        return s;
+    });
+    agac_.register_scene("HaritaEkrani", [this] { return std::make_unique<oyun::HaritaEkrani>(yol()); });
+
+    auto* harita = static_cast<oyun::HaritaEkrani*>(
+        agac_.set_current_scene(std::make_unique<oyun::HaritaEkrani>(yol())));
+    kare();
+    harita->_kale_savasina_katil(oyun::HaritaKalesi(*harita->_kale_bilgisini_id_ile_al("kale_019")));
+    // The table's join button hands the match over, and the tree changes to the battle scene.
+    harita->_kale_turnuva_ekranini_ac("kale_019");
+    motor::Button* katil = nullptr;
+    for (const auto& c : harita->find_child("KALE_TURNUVA_KATMANI", false)->children())
+        if (auto* b = dynamic_cast<motor::Button*>(c.get()); b && b->text() == "SIRADAKİ 4'E 4 MAÇA KATIL")
+            katil = b;
+    ASSERT_TRUE(motor::press_button(katil));
+    kare();
+
+    auto* s = agac_.current_scene_as<BotluSahne>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->aktif_test_lobisi.get_string("lobi_id"), "harita_kale_019_0");
+    ASSERT_TRUE(bas(*s, "SAVASI_BASLAT"));
+    s->_oyunu_bitir(true);
+    EXPECT_NE(s->sonuc_label->text().find("KALE TURNUVASI: maç sonucu puan tablosuna işlendi."),
+              std::string::npos);
+    ASSERT_TRUE(motor::press_button(s->sonuc_devam_butonu.get()));
+    kare();
+
+    auto* yeni = agac_.current_scene_as<oyun::HaritaEkrani>();
+    ASSERT_NE(yeni, nullptr);
+    EXPECT_EQ(yeni->_kale_bilgisini_id_ile_al("kale_019")->sahip, "elf");
+    EXPECT_EQ(yeni->_kale_bonusu_kalan_saniye_al("kale_019"), YEDI_GUN);
+    EXPECT_EQ(yeni->_kale_turnuva_durum_yazisi_al("kale_019"), "Kazanan: Elfler");
 }
 
 } // namespace
