@@ -86,11 +86,7 @@ void Zarvenik::_harita_boss_savasini_yukle(const std::string& boss_turu, int zor
     savas_durumunu_sifirla(*this);
     toplam_bot_dalga_turu = 0;
     aktif_dalga_turlari = motor::Array();
-    iki_yildizli_dalga_turlari = motor::Array();
-    uc_yildizli_dalga_turlari = motor::Array();
-    akinci_dalga_turlari = motor::Array();
-    tokatci_dalga_turlari = motor::Array();
-    atli_okcu_dalga_turlari = motor::Array();
+    yildiz_ve_ozel_dalga_turlarini_bosalt(*this);
 
     ork_kale_cani = HARITA_BOSS_KALE_CANI;
     osmanli_portal_cani = dort_seritli_suru_mu(boss_turu) || boss_turu == "kizilkan_karinca"

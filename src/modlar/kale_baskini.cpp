@@ -62,11 +62,7 @@ void Zarvenik::_kale_baskini_savasini_yukle(const std::string& baskin_turu, int 
     savas_durumunu_sifirla(*this);
     toplam_bot_dalga_turu = BASKIN_DALGA_TURU;
     aktif_dalga_turlari = kale_baskini_dalga_turlari.duplicate();
-    iki_yildizli_dalga_turlari = motor::Array();
-    uc_yildizli_dalga_turlari = motor::Array();
-    akinci_dalga_turlari = motor::Array();
-    tokatci_dalga_turlari = motor::Array();
-    atli_okcu_dalga_turlari = motor::Array();
+    yildiz_ve_ozel_dalga_turlarini_bosalt(*this);
 
     ork_kale_cani = BASKIN_KALE_CANI;
     osmanli_portal_cani = BASKIN_KAPI_CANI;

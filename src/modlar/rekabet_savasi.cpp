@@ -37,11 +37,7 @@ void Zarvenik::_test_rekabet_savasini_yukle(const std::string& savas_turu)
     // No waves: the other team's bots take the wave step.
     toplam_bot_dalga_turu = 0;
     aktif_dalga_turlari = motor::Array();
-    iki_yildizli_dalga_turlari = motor::Array();
-    uc_yildizli_dalga_turlari = motor::Array();
-    akinci_dalga_turlari = motor::Array();
-    tokatci_dalga_turlari = motor::Array();
-    atli_okcu_dalga_turlari = motor::Array();
+    yildiz_ve_ozel_dalga_turlarini_bosalt(*this);
 
     const int can = kale ? KALE_SAVASI_TEST_ANA_KALE_CANI : PVP_ANA_BINA_CANI;
     ork_kale_cani = can;

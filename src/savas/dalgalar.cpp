@@ -122,11 +122,7 @@ bool Zarvenik::_boss_bolumunu_yukle(const std::string& boss_turu)
 
     aktif_dalga_turlari = liste_dizisi(BOSS_DALGA_TURLARI);
     // The 3-star set is emptied too, so no set of the previous level outlives it.
-    iki_yildizli_dalga_turlari = motor::Array();
-    uc_yildizli_dalga_turlari = motor::Array();
-    akinci_dalga_turlari = motor::Array();
-    tokatci_dalga_turlari = motor::Array();
-    atli_okcu_dalga_turlari = motor::Array();
+    yildiz_ve_ozel_dalga_turlarini_bosalt(*this);
 
     ork_kale_cani = BOLUM_ANA_BINA_CANI;
     osmanli_portal_cani = BOLUM_ANA_BINA_CANI;

@@ -34,6 +34,15 @@ void savas_durumunu_sifirla(Zarvenik& oyun)
     oyun._savas_askerlerini_temizle();
 }
 
+void yildiz_ve_ozel_dalga_turlarini_bosalt(Zarvenik& oyun)
+{
+    oyun.iki_yildizli_dalga_turlari = motor::Array();
+    oyun.uc_yildizli_dalga_turlari = motor::Array();
+    oyun.akinci_dalga_turlari = motor::Array();
+    oyun.tokatci_dalga_turlari = motor::Array();
+    oyun.atli_okcu_dalga_turlari = motor::Array();
+}
+
 void savas_gorunumlerini_yenile(Zarvenik& oyun)
 {
     if (motor::RichTextLabel* sonuc = oyun.sonuc_label.get())

@@ -12,6 +12,9 @@ void menu_katmanini_kapat(Zarvenik& oyun);
 // Leaves pvp_savasi_aktif false; the competition loader sets it afterwards.
 void savas_durumunu_sifirla(Zarvenik& oyun);
 
+// Empties the star-2, star-3 and one-kind wave-turn lists (each loader sets the wave turns themselves).
+void yildiz_ve_ozel_dalga_turlarini_bosalt(Zarvenik& oyun);
+
 // The views every loader redraws once the battle's values are set (the result text hidden).
 void savas_gorunumlerini_yenile(Zarvenik& oyun);
 

@@ -70,14 +70,6 @@ public:
     }
     std::string _dunya_kale_sahibi_al(motor::Node*, const std::string&) override { return "ork"; }
 
-    std::vector<std::shared_ptr<Asker>> turdekiler(const std::string& tur) const
-    {
-        std::vector<std::shared_ptr<Asker>> bulunan;
-        for (const auto& a : askerler)
-            if (a->tur == tur && !a->oluyor)
-                bulunan.push_back(a);
-        return bulunan;
-    }
     int taraftakiler(const std::string& taraf) const
     {
         int n = 0;

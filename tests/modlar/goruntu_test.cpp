@@ -21,13 +21,14 @@
 namespace modlar_test {
 namespace {
 
-std::filesystem::path resim_yolu(const std::string& ad)
+// Draws the current frame headless to the data folder under `ad`, reads it back and keeps a copy when asked.
+void ciz(motor::App& app, const std::string& ad)
 {
-    return std::filesystem::path(motor::user_data_dir()) / ad;
-}
-
-void sakla(const std::filesystem::path& yol)
-{
+    const std::filesystem::path yol = std::filesystem::path(motor::user_data_dir()) / ad;
+    ASSERT_TRUE(app.run_headless(2, yol.string())) << ad;
+    const motor::ImageResult resim = motor::load_png(yol.string());
+    ASSERT_TRUE(resim) << resim.error;
+    EXPECT_EQ(resim.image->width, 1600) << ad;
     if (const char* dizin = std::getenv("ZARVENIK_GORUNTU_DIZINI"))
         std::filesystem::copy_file(yol, std::filesystem::path(dizin) / yol.filename(),
                                    std::filesystem::copy_options::overwrite_existing);
@@ -59,12 +60,8 @@ TEST(BossBaskinGoruntusu, AMapBossBattleAndARaidStageAreDrawnWithTheirTitlesInTu
         sahne->_asker_cikar("ork_milisi", 1, "kale", 2, 9);
         sahne->_asker_cikar("zirhli_ork", 2, "kale", 1, 10);
         sahne->_asker_cikar("kucuk_maymun", 3, "portal", 1, 11);
-        const std::filesystem::path boss = resim_yolu("harita_bossu_" + dil + ".png");
-        ASSERT_TRUE(app.run_headless(2, boss.string()));
-        const motor::ImageResult boss_resmi = motor::load_png(boss.string());
-        ASSERT_TRUE(boss_resmi) << boss_resmi.error;
-        EXPECT_EQ(boss_resmi.image->width, 1600);
-        sakla(boss);
+        EXPECT_FALSE(sahne->osmanli_portal_arkaplan->is_visible_in_tree()) << "the boss stands for the portal";
+        ciz(app, "harita_bossu_" + dil + ".png");
 
         sahne->_kale_baskini_savasini_yukle("karma", 4);
         EXPECT_EQ(sahne->bolum_label->text(), oyun::Dil::cevir("KALE BASKINI: ") +
@@ -73,11 +70,8 @@ TEST(BossBaskinGoruntusu, AMapBossBattleAndARaidStageAreDrawnWithTheirTitlesInTu
         sahne->_asker_cikar("ingiliz_okcusu", 1, "portal", 1, 11);
         sahne->_asker_cikar("viking_savasci", 2, "portal", 1, 12);
         sahne->_asker_cikar("ork_okcu", 1, "kale", 1, 3);
-        const std::filesystem::path baskin = resim_yolu("kale_baskini_" + dil + ".png");
-        ASSERT_TRUE(app.run_headless(2, baskin.string()));
-        const motor::ImageResult baskin_resmi = motor::load_png(baskin.string());
-        ASSERT_TRUE(baskin_resmi) << baskin_resmi.error;
-        sakla(baskin);
+        EXPECT_TRUE(sahne->osmanli_portal_arkaplan->is_visible_in_tree());
+        ciz(app, "kale_baskini_" + dil + ".png");
     }
     oyun::Dil::dil_sec("Türkçe");
     agac.set_current_scene(nullptr);

@@ -29,14 +29,6 @@ public:
         motor::Task<> t = _askeri_oldur(a, "test:");
         ASSERT_TRUE(t.done());
     }
-    std::vector<std::shared_ptr<Asker>> turdekiler(const std::string& tur) const
-    {
-        std::vector<std::shared_ptr<Asker>> bulunan;
-        for (const auto& a : askerler)
-            if (a->tur == tur && !a->oluyor)
-                bulunan.push_back(a);
-        return bulunan;
-    }
 };
 
 TEST(Kobra, SmallCobrasOnTheSeventhTurnThenTheOutbreakOnTheTenthPoisonsForFourATick)

@@ -10,6 +10,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace yetenek_test {
 
@@ -65,6 +66,16 @@ public:
             motor::Task<void> t = tur_bitir();
             ASSERT_TRUE(t.done());
         }
+    }
+
+    // The living units of that type, in spawn order.
+    std::vector<std::shared_ptr<Asker>> turdekiler(const std::string& tur) const
+    {
+        std::vector<std::shared_ptr<Asker>> bulunan;
+        for (const auto& a : askerler)
+            if (a->tur == tur && !a->oluyor)
+                bulunan.push_back(a);
+        return bulunan;
     }
 
     // A report row's counter ("kale:elf_aurasi", "iyilesme").
