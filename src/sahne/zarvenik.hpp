@@ -815,6 +815,9 @@ public:
     // One unit's action within its side's pass (steps a to v).
     virtual motor::Task<void> _askerin_turunu_oynat(const std::shared_ptr<Asker>& asker,
                                                     const std::string& taraf);
+    // Where the pass found the unit it hands to _askerin_turunu_oynat in askerler, so the action's checks
+    // need not look for it from the front.
+    std::size_t asker_yeri_ipucu = 0;
     // A scaled battle wait: nothing in fast mode, for 0 s or less, or once the turn's budget is spent.
     virtual motor::Task<void> _tur_bekle(double sure);
     // The scaled duration of a nominal wait in seconds (x0.12, at least 0.01, capped by the turn's budget).

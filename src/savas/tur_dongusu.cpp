@@ -233,8 +233,10 @@ motor::Task<void> Zarvenik::_mevcut_askerleri_yurut(std::string taraf)
         if (i == askerler.size()) {
             if (!askerler_icinde_mi(asker.get()))
                 continue;
+            asker_yeri_ipucu = 0;
         } else {
             imlec = i + 1;
+            asker_yeri_ipucu = i;
         }
         co_await _askerin_turunu_oynat(asker, taraf);
     }
@@ -245,8 +247,9 @@ motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& 
 {
     Asker& a = *asker;
     // After every awaited step: the battle may be over, or the unit dead or dying. Its last known place in
-    // askerler is tried first; the list only ever moves a record towards the front.
-    std::size_t yer = 0;
+    // askerler is tried first, starting from where the pass found it; the list only ever moves a record
+    // towards the front.
+    std::size_t yer = asker_yeri_ipucu;
     const auto gecerli = [this, &a, &yer] {
         if (oyun_bitti || a.oluyor)
             return false;
