@@ -351,4 +351,20 @@ motor::Color saydam(motor::Color c, double a)
     return c;
 }
 
+void dolgu(Tuval& t, const std::vector<motor::Vec2>& p, motor::Color renk, double cizgi)
+{
+    t.kontur(p, cizgi, koyu(renk, 0.6));
+    t.cokgen(p, renk);
+}
+
+void mazgallar(Tuval& t, double x0, double x1, double y, double dis, motor::Color renk)
+{
+    const int sayi = std::max(2, static_cast<int>((x1 - x0) / (dis * 2)));
+    const double adim = (x1 - x0) / sayi;
+    for (int i = 0; i < sayi; ++i) {
+        const double x = x0 + i * adim + adim * 0.2;
+        dolgu(t, dikdortgen(x, y - dis, x + adim * 0.6, y + 2), renk, 2.5);
+    }
+}
+
 } // namespace oyun::cizim

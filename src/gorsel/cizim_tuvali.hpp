@@ -84,4 +84,10 @@ motor::Color acik(motor::Color c, double t);   // towards white
 motor::Color koyu(motor::Color c, double t);   // towards black
 motor::Color saydam(motor::Color c, double a); // with alpha a
 
+// ---- Stand-in building pieces ----
+// A filled shape with a darker outline.
+void dolgu(Tuval& t, const std::vector<motor::Vec2>& p, motor::Color renk, double cizgi = 3.0);
+// Battlements along the top of a wall from x0 to x1 at height y.
+void mazgallar(Tuval& t, double x0, double x1, double y, double dis, motor::Color renk);
+
 } // namespace oyun::cizim

@@ -17,6 +17,8 @@ namespace oyun {
 namespace {
 
 using cizim::Donusum;
+using cizim::dolgu;
+using cizim::mazgallar;
 using cizim::Tuval;
 using motor::Color;
 using motor::Vec2;
@@ -478,23 +480,6 @@ constexpr std::array<BinaYerTutucusuDosyasi, 5> BINA_DOSYALARI = {{
     {BinaYerTutucusu::IblisKalesi, IBLIS_KALESI_YOLU, 204, 216},
     {BinaYerTutucusu::Portal, OSMANLI_PORTAL_ARKAPLAN_DOSYASI, 210, 310},
 }};
-
-void dolgu(Tuval& t, const std::vector<Vec2>& p, Color renk, double cizgi = 3.0)
-{
-    t.kontur(p, cizgi, cizim::koyu(renk, 0.6));
-    t.cokgen(p, renk);
-}
-
-// Battlements along the top of a wall from x0 to x1 at height y.
-void mazgallar(Tuval& t, double x0, double x1, double y, double dis, Color renk)
-{
-    const int sayi = std::max(2, static_cast<int>((x1 - x0) / (dis * 2)));
-    const double adim = (x1 - x0) / sayi;
-    for (int i = 0; i < sayi; ++i) {
-        const double x = x0 + i * adim + adim * 0.2;
-        dolgu(t, cizim::dikdortgen(x, y - dis, x + adim * 0.6, y + 2), renk, 2.5);
-    }
-}
 
 void kemer_kapi(Tuval& t, double cx, double taban, double gen, double boy, Color renk)
 {

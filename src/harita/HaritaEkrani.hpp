@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace oyun {
@@ -169,6 +170,10 @@ protected:
     // A floating panel over the map at its stacking level, placed by the placement rule for `hedef`.
     motor::Panel* _yuzen_panel_olustur(const std::string& ad, motor::Vec2 boyut, motor::Color renk,
                                        const motor::Rect2& hedef);
+    // Closes the open castle panel and opens a new one of the castle `id`, selected; none when no castle has it.
+    std::pair<const HaritaKalesi*, motor::Panel*> _secili_kale_paneli_ac(const std::string& id, const std::string& ad,
+                                                                        motor::Vec2 boyut, motor::Color renk,
+                                                                        motor::Rect2 (*hedef)(const HaritaKalesi&));
     // Takes a castle panel away at the end of the frame: it may be running the button that closes it.
     static void _paneli_kaldir(motor::Weak<motor::Control>& panel);
 

@@ -102,21 +102,31 @@ motor::Button* HaritaEkrani::_kale_panel_butonu_ekle(motor::Control* ebeveyn, do
 
 // ---- The castle info panel ----
 
+std::pair<const HaritaKalesi*, motor::Panel*> HaritaEkrani::_secili_kale_paneli_ac(
+    const std::string& id, const std::string& ad, motor::Vec2 boyut, motor::Color renk,
+    motor::Rect2 (*hedef)(const HaritaKalesi&))
+{
+    _kale_bilgi_panelini_kapat();
+    const HaritaKalesi* kale = model.kale_al(id);
+    if (!kale)
+        return {nullptr, nullptr};
+    secili_kale_id = kale->id;
+    queue_redraw();
+    motor::Panel* panel = _yuzen_panel_olustur(ad, boyut, renk, hedef(*kale));
+    kale_bilgi_paneli = panel;
+    return {kale, panel};
+}
+
 void HaritaEkrani::_kale_bilgi_panelini_ac(const HaritaKalesi& kale_kaydi)
 {
     if (_deneme_dunyasi_al() && !kale_kaydi.baslangic) {
         _deneme_kale_paneli(kale_kaydi);
         return;
     }
-    _kale_bilgi_panelini_kapat();
-    const HaritaKalesi* kale = model.kale_al(kale_kaydi.id);
+    const auto [kale, panel] = _secili_kale_paneli_ac(kale_kaydi.id, "KALE_BILGI_PANELI", BILGI_PANELI_BOYUTU,
+                                                      BILGI_PANELI_RENGI, bilgi_hedefi);
     if (!kale)
         return;
-    secili_kale_id = kale->id;
-    queue_redraw();
-    motor::Panel* panel = _yuzen_panel_olustur("KALE_BILGI_PANELI", BILGI_PANELI_BOYUTU, BILGI_PANELI_RENGI,
-                                               bilgi_hedefi(*kale));
-    kale_bilgi_paneli = panel;
 
     const BilgiPaneliGorunumu v = bilgi_paneli_gorunumu(
         {kale, aktif_oyuncu_irki, oyuncunun_bulundugu_kale_id, _kale_bonusu_kalan_saniye_al(kale->id),
@@ -223,15 +233,10 @@ void HaritaEkrani::_oyuncuyu_kale_savasina_kaydet(const HaritaKalesi& kale)
 
 void HaritaEkrani::_deneme_kale_paneli(const HaritaKalesi& kale_kaydi)
 {
-    _kale_bilgi_panelini_kapat();
-    const HaritaKalesi* kale = model.kale_al(kale_kaydi.id);
+    const auto [kale, panel] = _secili_kale_paneli_ac(kale_kaydi.id, "KALE_SEFER_PANELI", SEFER_PANELI_BOYUTU,
+                                                      SEFER_PANELI_RENGI, sefer_hedefi);
     if (!kale)
         return;
-    secili_kale_id = kale->id;
-    queue_redraw();
-    motor::Panel* panel = _yuzen_panel_olustur("KALE_SEFER_PANELI", SEFER_PANELI_BOYUTU, SEFER_PANELI_RENGI,
-                                               sefer_hedefi(*kale));
-    kale_bilgi_paneli = panel;
     if (motor::Label* baslik = _kale_panel_yazisi_ekle(panel, 12.0, Dil::cevir("KALE SEFERİ · ") + kale->excel, 28, ALTIN))
         baslik->set_size({520.0, 34.0});
     deneme_panel_metni = kaydirmali_metin(panel, "KALE_SEFER_METNI", {20.0, 50.0, 515.0, 435.0}, 19, {490.0, 430.0});

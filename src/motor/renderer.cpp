@@ -106,6 +106,17 @@ bool covers_canvas(const DrawEntry& e, double width, double height)
     return g.position.x <= 0.0 && g.position.y <= 0.0 && g.end().x >= width && g.end().y >= height;
 }
 
+// The vertices of a solid fill: the points under the transform, all in one colour.
+void solid_vertices(std::vector<SDL_Vertex>& verts, const Xform& xform, std::span<const Vec2> points, SDL_Color c)
+{
+    verts.clear();
+    for (Vec2 p : points) {
+        const Vec2 g = xform.apply(p);
+        verts.push_back(
+            SDL_Vertex{SDL_FPoint{static_cast<float>(g.x), static_cast<float>(g.y)}, c, SDL_FPoint{0, 0}});
+    }
+}
+
 } // namespace
 
 struct Renderer::Impl
@@ -637,13 +648,8 @@ void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
     SDL_Color sc = to_sdl(m);
     auto& verts = impl_->verts;
     auto& indices = impl_->indices;
-    verts.clear();
+    solid_vertices(verts, xform_, points, sc);
     indices.clear();
-    for (Vec2 p : points) {
-        Vec2 g = xform_.apply(p);
-        verts.push_back(
-            SDL_Vertex{SDL_FPoint{static_cast<float>(g.x), static_cast<float>(g.y)}, sc, SDL_FPoint{0, 0}});
-    }
     // Geometry without a texture blends by the renderer's draw mode.
     SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (is_convex(points)) {
@@ -726,12 +732,7 @@ void Renderer::draw_triangles(std::span<const Vec2> points, std::span<const int>
         return;
     SDL_Color sc = to_sdl(m);
     auto& verts = impl_->verts;
-    verts.clear();
-    for (Vec2 p : points) {
-        Vec2 g = xform_.apply(p);
-        verts.push_back(
-            SDL_Vertex{SDL_FPoint{static_cast<float>(g.x), static_cast<float>(g.y)}, sc, SDL_FPoint{0, 0}});
-    }
+    solid_vertices(verts, xform_, points, sc);
     const int n = static_cast<int>(points.size());
     const std::size_t whole = indices.size() - indices.size() % 3;
     // SDL refuses the whole call for one bad index: such triangles are left out instead.
