@@ -435,40 +435,6 @@ motor::Task<void> TamSunucuOyunu::_arka_plan_sorgusu()
 
 // ---- Places other online screens fill ----
 
-void TamSunucuOyunu::_oyuncu_listesini_ac(const std::string& irk, bool sadece_cevrimici, int sayfa)
-{
-    oyuncu_liste_irki = irk;
-    oyuncu_liste_online = sadece_cevrimici;
-    oyuncu_liste_sayfa = sayfa;
-    _bolum_secim_ekrani_olustur();
-}
-
-void TamSunucuOyunu::_arena_siralama_listesi_ac(int grup, int sayfa)
-{
-    arena_liste_grubu = grup;
-    arena_liste_sayfa = sayfa;
-    _bolum_secim_ekrani_olustur();
-}
-
-void TamSunucuOyunu::_lobi_ekrani_ac()
-{
-    _bolum_secim_ekrani_olustur();
-}
-
-void TamSunucuOyunu::_duel_bekleme_ekrani()
-{
-    _bolum_secim_ekrani_olustur();
-}
-
-void TamSunucuOyunu::_oyuncu_klanlarini_ac()
-{
-    _klan_ekrani_ac();
-}
-
-void TamSunucuOyunu::_duel_davetini_guncelle() {}
-
-void TamSunucuOyunu::_davet_dugmesini_guncelle() {}
-
 motor::Task<void> TamSunucuOyunu::_savas_goruntusu_yukle()
 {
     _bolum_secim_ekrani_olustur();

@@ -9,6 +9,7 @@
 #include "motor/task.hpp"
 #include "sahne/zarvenik.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,16 +105,33 @@ public:
     void _oyunculari_ac() override;
     void _oyuncu_listesine_don();
 
-    // ==== Online screens other parts fill (each opens the main menu until then) ====
-    // Filled by the social screens.
+    // ==== Social screens: drawn from the state only, rebuilt by the refresh ====
     virtual void _oyuncu_listesini_ac(const std::string& irk, bool sadece_cevrimici, int sayfa);
+    // Nothing when the world view has no such player.
+    virtual void _canli_oyuncu_profilini_ac(const std::string& oyuncu);
     virtual void _arena_siralama_listesi_ac(int grup, int sayfa);
-    virtual void _lobi_ekrani_ac();
+    void _arena_siralamasini_ac() override;
+    // The boss lobby with that page of invitable players; the main menu without a lobby.
+    virtual void _lobi_ekrani_ac(int sayfa);
+    // Page 0: the view routing and the refresh.
+    virtual void _lobi_ekrani_ac() { _lobi_ekrani_ac(0); }
     virtual void _duel_bekleme_ekrani();
-    void _oyuncu_klanlarini_ac() override;
-    // Filled by the social screens; nothing until then.
+    // The incoming-invitation panel over every menu layer; never over a server battle.
     virtual void _duel_davetini_guncelle();
+    // The main menu's boss-invitation button.
     virtual void _davet_dugmesini_guncelle();
+    bool _oyuncu_klanlarini_ac_var_mi() const override { return true; }
+    void _oyuncu_klanlarini_ac() override;
+    // Without a player clan both open the player-clan page.
+    void _klan_ekrani_ac() override;
+    void _klan_teknolojileri_ekrani_ac() override;
+    std::int64_t _deneme_klan_puani() override;
+    // "SEN" for this player, else the world view's name, else the id's first 8 characters.
+    std::string _oyuncu_adi(const std::string& kimlik) const;
+    // A yes/no question over the scene; `islem` runs only on yes.
+    void _onay_sor(const std::string& soru, std::function<void()> islem);
+
+    // ==== Online screens other parts fill (each opens the main menu until then) ====
     // Filled by the server battle view.
     virtual motor::Task<void> _savas_goruntusu_yukle();
     virtual void _duel_saati_esitle();

@@ -60,7 +60,7 @@ public:
     void _klan_teknolojileri_ekrani_ac() override
     {
         acilanlar.push_back("clan_technology");
-        Zarvenik::_klan_teknolojileri_ekrani_ac();
+        TamSunucuOyunu::_klan_teknolojileri_ekrani_ac();
     }
     void _giris_odulu_ekrani_ac() override
     {
@@ -72,9 +72,22 @@ public:
         acilanlar.push_back("commander");
         Zarvenik::_giris_odulu_komutan_secim_ekrani_ac();
     }
-    void _lobi_ekrani_ac() override { acilanlar.push_back("lobby"); }
-    void _duel_bekleme_ekrani() override { acilanlar.push_back("duel_wait"); }
-    void _oyuncu_klanlarini_ac() override { acilanlar.push_back("clan"); }
+    using TamSunucuOyunu::_lobi_ekrani_ac;
+    void _lobi_ekrani_ac() override
+    {
+        acilanlar.push_back("lobby");
+        TamSunucuOyunu::_lobi_ekrani_ac();
+    }
+    void _duel_bekleme_ekrani() override
+    {
+        acilanlar.push_back("duel_wait");
+        TamSunucuOyunu::_duel_bekleme_ekrani();
+    }
+    void _oyuncu_klanlarini_ac() override
+    {
+        acilanlar.push_back("clan");
+        TamSunucuOyunu::_oyuncu_klanlarini_ac();
+    }
     void _profil_ekrani_ac() override
     {
         acilanlar.push_back("profile");
