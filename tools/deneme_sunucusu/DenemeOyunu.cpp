@@ -50,6 +50,7 @@ DenemeOyunu::DenemeOyunu(DenemeSunucusu& sunucu) : sunucu_(sunucu)
     dunya_eylemlerini_ekle();
     sosyal_eylemleri_ekle();
     rotalari_ekle();
+    sohbeti_ekle();
 }
 
 void DenemeOyunu::davet_kodu_iste(const std::string& kod)
@@ -228,7 +229,7 @@ json DenemeOyunu::durum_verisi(const Karakter& k)
                 {"duel_invitations", json::array()},
                 {"duel_candidates", json::array()},
                 {"player_clans", json::object()},
-                {"social_safety", {{"required", false}, {"accepted", true}}},
+                {"social_safety", k.sohbet_kaydi},
                 {"player_name", k.ad}};
 }
 
@@ -370,6 +371,7 @@ void DenemeOyunu::rotalari_ekle()
             k.irk = irk;
             k.ad = "Oyuncu " + std::to_string(sayac_);
             k.profil = yeni_profil(irk);
+            sohbet_kaydini_yaz(k);
             karakterler_[{h->kimlik, dunya}] = k;
             return Cevap::basarili({{"character", {{"id", k.kimlik}, {"race", irk}}}});
         });

@@ -41,6 +41,11 @@ struct Karakter
     std::string gorunum = "main";
     nlohmann::json gorunum_argumanlari = nlohmann::json::array();
     nlohmann::json savas = nlohmann::json::object();
+    // Chat safety: the rules version this character accepted ("" none), the players it blocked, and the
+    // record the state carries as social_safety (rewritten whenever one of them or the rules change).
+    std::string kabul_edilen_kurallar;
+    std::vector<std::string> engellenenler;
+    nlohmann::json sohbet_kaydi = nlohmann::json::object();
     // request_id to the reply it got, sent again unchanged when the same id comes back.
     std::map<std::string, Cevap> islenen_komutlar;
     // The last authenticated game request (load, command, presence): other players see it as online.
@@ -86,6 +91,11 @@ public:
     bool google_akisina_hata_ver(const std::string& akis_no, const std::string& kod);
     // Flow ids in the order they were started.
     std::vector<std::string> google_akislari() const;
+    // The chat rules: whether they must be accepted before sending, and their version (a new version asks
+    // every character to accept again).
+    void sohbet_kurallari_ayarla(bool zorunlu, const std::string& surum);
+    // The reports received, oldest first: {reporter, message_id, reason, sender}.
+    std::vector<nlohmann::json> sohbet_bildirimleri() const;
     // Registers (or replaces) a command action.
     void eylem_ekle(const std::string& ad, Eylem eylem);
     // Appends a state extender; they run in the order they were added, after the world view is drawn.
@@ -137,6 +147,9 @@ private:
     void sosyal_eylemleri_ekle();
     // The characters of one world (under the lock).
     std::vector<Karakter*> dunyadaki_karakterler(const std::string& dunya);
+    // Chat and quick chat, and the social routes (DenemeOyunu_sohbet.cpp).
+    void sohbeti_ekle();
+    void sohbet_kaydini_yaz(Karakter& k) const;
     // The account of the bearer token, or nullptr.
     Hesap* yetkili_hesap(const Istek& istek);
     bool davet_tamam(const Istek& istek) const;
@@ -162,6 +175,10 @@ private:
     std::vector<DurumEklentisi> durum_eklentileri_;
     std::shared_ptr<SosyalKayitlar> sosyal_;
     std::uint64_t sayac_ = 0;
+    bool sohbet_zorunlu_ = true;
+    std::string sohbet_surumu_ = "1";
+    std::vector<nlohmann::json> sohbet_bildirimleri_;
+    std::uint64_t mesaj_sayaci_ = 0;
 };
 
 } // namespace deneme_sunucusu
