@@ -443,9 +443,4 @@ motor::Task<void> TamSunucuOyunu::_savas_goruntusu_yukle()
 
 void TamSunucuOyunu::_duel_saati_esitle() {}
 
-std::unique_ptr<motor::Node> TamSunucuOyunu::_sohbet_guvenligi_katmani_olustur()
-{
-    return nullptr;
-}
-
 } // namespace oyun

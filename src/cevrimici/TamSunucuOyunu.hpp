@@ -135,8 +135,16 @@ public:
     // Filled by the server battle view.
     virtual motor::Task<void> _savas_goruntusu_yukle();
     virtual void _duel_saati_esitle();
-    // Filled by the chat: the chat-safety overlay, not yet in the tree; null until then.
+    // The chat-safety overlay, not yet in the tree.
     virtual std::unique_ptr<motor::Node> _sohbet_guvenligi_katmani_olustur();
+
+    // ==== Chat ====
+    void _deneme_mesajlarini_yukle() override;
+    void _mesajlasma_ekrani_ac(const std::string& kanal = {}) override;
+    void _yerel_mesaj_gonder(motor::LineEdit* mesaj_girdisi) override;
+    // The castle picker shows only for a phrase that names a castle, and such a phrase needs one picked.
+    void _hizli_mesaj_kuralini_uygula();
+    motor::Task<void> _hizli_mesaj_gonder();
 
     // ==== Sign-in and accounts ====
     void _oyuncu_giris_ekrani_olustur() override;
@@ -214,6 +222,7 @@ private:
     motor::Task<void> _inceleme_girisi(std::string parola);
     motor::Task<void> _hesaptan_cik();
     motor::Task<void> _irk_karakteri_olustur(std::string irk);
+    motor::Task<void> _sohbet_mesaji_gonder(std::string metin, std::string alici);
     // The login screen's typed invite code into the client, and `dunya` from the world picker.
     void _giris_alanlarini_al();
     // Google sign-in is required: no invite field, the buttons say where they lead.

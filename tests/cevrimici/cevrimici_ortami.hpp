@@ -46,6 +46,8 @@ class CevrimiciSahne : public oyun::TamSunucuOyunu
 public:
     std::vector<std::string> acilanlar;
     bool guvenlik_katmani_ver = true;
+    // The real messages screen and chat-safety overlay instead of the noted stand-ins.
+    bool gercek_sohbet = false;
 
     void _odul_envanteri_ekrani_ac() override
     {
@@ -93,7 +95,12 @@ public:
         acilanlar.push_back("profile");
         TamSunucuOyunu::_profil_ekrani_ac();
     }
-    void _mesajlasma_ekrani_ac(const std::string& kanal) override { acilanlar.push_back("chat:" + kanal); }
+    void _mesajlasma_ekrani_ac(const std::string& kanal) override
+    {
+        acilanlar.push_back("chat:" + kanal);
+        if (gercek_sohbet)
+            TamSunucuOyunu::_mesajlasma_ekrani_ac(kanal);
+    }
     void _hizli_tamamla_ekrani_ac(const std::string& tur, const std::string& irk,
                                   const std::string& sonuc) override
     {
@@ -113,6 +120,8 @@ public:
     std::unique_ptr<motor::Node> _sohbet_guvenligi_katmani_olustur() override
     {
         acilanlar.push_back("chat_safety");
+        if (gercek_sohbet)
+            return TamSunucuOyunu::_sohbet_guvenligi_katmani_olustur();
         return guvenlik_katmani_ver ? std::make_unique<motor::Control>("x") : nullptr;
     }
     std::string son() const { return acilanlar.empty() ? std::string() : acilanlar.back(); }
