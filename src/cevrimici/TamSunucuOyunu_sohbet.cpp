@@ -108,8 +108,8 @@ void TamSunucuOyunu::_mesajlasma_ekrani_ac(const std::string& kanal)
     {
         auto s = std::make_unique<motor::OptionButton>("HAZIR_MESAJ_KALESI");
         s->add_item(HazirMesajlar::ui("castle", dil));
-        for (const KaleAdi& k : KaleAdlari::NAMES)
-            s->add_item(KaleAdlari::label(k.kimlik));
+        for (const auto& kale_adi : KaleAdlari::NAMES)
+            s->add_item(KaleAdlari::label(kale_adi.first));
         s->select(sinirla(kale, s->item_count()));
         s->set_font_size(20);
         s->set_item_height(33.0);
@@ -148,7 +148,7 @@ motor::Task<void> TamSunucuOyunu::_hizli_mesaj_gonder()
         const int i = kale ? kale->selected() : 0;
         if (i <= 0 || i > static_cast<int>(KaleAdlari::NAMES.size()))
             co_return;
-        kale_id = std::string(KaleAdlari::NAMES[static_cast<std::size_t>(i - 1)].kimlik);
+        kale_id = std::string(KaleAdlari::NAMES[static_cast<std::size_t>(i - 1)].first);
     }
     motor::LineEdit* hedef = girdi(katman, "KISISEL_MESAJ_HEDEFI");
     const std::string alici = hedef ? kirp(hedef->text()) : std::string();

@@ -57,7 +57,7 @@ protected:
     std::string gecmis() { return motor::label_text(katman(), "MESAJ_GECMISI"); }
     Dictionary son_mesaj()
     {
-        const nlohmann::json m = karakter().dunya_gorunumu["mesajlar"];
+        const nlohmann::json m = oyun_->dunya_kaydi("dunya-1")["mesajlar"];
         return m.empty() ? Dictionary() : motor::json::parse_object(m.back().dump()).value_or(Dictionary());
     }
     std::size_t komutlar() const { return istek("POST", "/v2/worlds/dunya-1/game/command"); }
@@ -124,9 +124,14 @@ TEST_F(SohbetEkrani, ARedrawOfTheSameChannelKeepsTheDraftAndPicksAnotherChannelS
 
     // The poll redraws the screen when the world's messages changed.
     motor::ColorRect* eski = katman();
-    oyun_->karakteri_degistir(hesap_kimligi(), "dunya-1", [](deneme_sunucusu::Karakter& k) {
-        k.dunya_gorunumu["mesajlar"].push_back(
-            {{"kanal", "kisisel"}, {"irk", "elf"}, {"ad", "karakter-90"}, {"zaman", 0}, {"metin", "psst"}});
+    const std::string ben = karakter().kimlik;
+    oyun_->dunyayi_degistir("dunya-1", [&](json& w) {
+        w["mesajlar"].push_back({{"kanal", "kisisel"},
+                                 {"irk", "elf"},
+                                 {"ad", "karakter-90"},
+                                 {"hedef", ben},
+                                 {"zaman", 0},
+                                 {"metin", "psst"}});
     });
     ASSERT_TRUE(bekle([&] { return katman() != eski && katman_adi() == "MESAJLASMA_KATMANI"; }));
     EXPECT_NE(gecmis().find("[03:00] karakter-90: psst"), std::string::npos);
@@ -246,10 +251,11 @@ TEST_F(SohbetEkrani, ReportBlockAndUnblockTheOtherPlayersOfTheView)
     for (int i = 0; i < 130; ++i)
         uzun += "ı";
     const std::string aktor = karakter().kimlik;
-    oyun_->karakteri_degistir(hesap_kimligi(), "dunya-1", [&](deneme_sunucusu::Karakter& k) {
-        k.dunya_gorunumu["oyuncular"] = {{"karakter-77", {{"ad", "Kara Toprak"}}},
-                                         {"karakter-78", {{"ad", "Ayla"}}}};
-        json& m = k.dunya_gorunumu["mesajlar"];
+    oyun_->dunyayi_degistir("dunya-1", [&](json& w) {
+        w["oyuncular"]["karakter-77"] = {{"ad", "Kara Toprak"}};
+        w["oyuncular"]["karakter-78"] = {{"ad", "Ayla"}};
+        json& m = w["mesajlar"];
+        m = json::array();
         auto ekle = [&](const char* ad, const std::string& metin, const char* kimlik) {
             json j{{"kanal", "genel"}, {"irk", "ork"}, {"ad", ad}, {"zaman", 0}, {"metin", metin}};
             if (kimlik)
@@ -350,10 +356,12 @@ TEST_F(CevrimiciTesti, SohbetGoruntuleriTurkceVeArapca)
     baslat();
     sahne_->gercek_sohbet = true;
     bagli_misafir("elf");
-    oyun_->karakteri_degistir(hesap_kimligi(), "dunya-1", [](deneme_sunucusu::Karakter& k) {
-        k.dunya_gorunumu["oyuncular"] = {{"karakter-77", {{"ad", "Kara Toprak"}}},
-                                         {"karakter-78", {{"ad", "ليلى"}}}};
-        json& m = k.dunya_gorunumu["mesajlar"];
+    const std::string ben = karakter().kimlik;
+    oyun_->dunyayi_degistir("dunya-1", [&](json& w) {
+        w["oyuncular"]["karakter-77"] = {{"ad", "Kara Toprak"}};
+        w["oyuncular"]["karakter-78"] = {{"ad", "ليلى"}};
+        json& m = w["mesajlar"];
+        m = json::array();
         const std::int64_t t = 1767258000;
         m.push_back({{"kanal", "genel"},
                      {"irk", "ork"},
@@ -363,7 +371,7 @@ TEST_F(CevrimiciTesti, SohbetGoruntuleriTurkceVeArapca)
                      {"safety_message_id", "m1"}});
         m.push_back({{"kanal", "genel"},
                      {"irk", "elf"},
-                     {"ad", "yerel_oyuncu"},
+                     {"ad", ben},
                      {"zaman", t + 60},
                      {"phrase_id", "rally_castle"},
                      {"castle_id", "kale_007"}});

@@ -193,6 +193,14 @@ protected:
         const Array m = mesajlar(o);
         return m.empty() ? Dictionary() : m[m.size() - 1].as_dictionary();
     }
+    // How many messages of the view carry `deger` under `anahtar`.
+    std::size_t sayi(Oyuncu& o, const char* anahtar, const std::string& deger)
+    {
+        std::size_t n = 0;
+        for (const motor::Variant& m : mesajlar(o))
+            n += m.as_dictionary().get_string(anahtar) == deger ? 1 : 0;
+        return n;
+    }
     int sayac_ = 0;
 };
 
@@ -225,31 +233,50 @@ TEST_F(DenemeSohbeti, MessagesReachTheWorldsCharactersAsTheirChannelsAndBlocksSa
     EXPECT_EQ(gelen.get_string("irk"), "ork");
     EXPECT_FALSE(gelen.get_string("safety_message_id").empty());
 
-    // A race message reaches the race only; a private one its recipient only, by name or id.
+    // A race message says the sender's race (the reader's screen filters); a private one reaches its
+    // recipient only, named by name or id, a character or a player of the world record.
     ASSERT_TRUE(oyun::basarili_mi(komut(a, "quick_chat", Array{"irk", "defend_castle", "kale_034", ""})));
-    EXPECT_EQ(mesajlar(b).size(), 1u);
     EXPECT_EQ(son_mesaj(c).get_string("castle_id"), "kale_034");
+    EXPECT_EQ(son_mesaj(c).get_string("irk"), "ork");
     const std::string b_adi = durum(b).get_string("player_name");
     ASSERT_TRUE(oyun::basarili_mi(komut(a, "chat", Array{"kisisel", "sana özel", b_adi})));
     EXPECT_EQ(son_mesaj(b).get_string("metin"), "sana özel");
-    EXPECT_EQ(mesajlar(c).size(), 2u);
+    EXPECT_EQ(son_mesaj(b).get_string("hedef"), "yerel_oyuncu");
+    EXPECT_EQ(sayi(a, "metin", "sana özel"), 1u);
+    EXPECT_EQ(sayi(c, "metin", "sana özel"), 0u);
+    ASSERT_TRUE(oyun::basarili_mi(komut(a, "chat", Array{"kisisel", "uzaktan selam", "Demir Yürek"})));
+    EXPECT_EQ(sayi(b, "metin", "uzaktan selam"), 0u);
     EXPECT_EQ(oyun::hata_kodu(komut(a, "chat", Array{"kisisel", "kime?", "Kimse"})), "player_not_found");
+    EXPECT_EQ(oyun::hata_kodu(komut(a, "chat", Array{"kisisel", "bana", a.kimlik})), "player_not_found");
 
     // B blocks A: A's lines leave B's view, new ones do not reach him, private messages are refused both
     // ways.
     const Dictionary engel = sosyal(b, "block", {{"target_id", a.kimlik}}).get_dictionary("data");
     EXPECT_EQ(engel.get_array("blocked"), (Array{a.kimlik}));
-    EXPECT_TRUE(mesajlar(b).empty());
+    EXPECT_EQ(sayi(b, "ad", a.kimlik), 0u);
     ASSERT_TRUE(oyun::basarili_mi(komut(a, "chat", Array{"genel", "duyan var mı", ""})));
-    EXPECT_TRUE(mesajlar(b).empty());
+    EXPECT_EQ(sayi(b, "ad", a.kimlik), 0u);
+    EXPECT_EQ(sayi(c, "metin", "duyan var mı"), 1u);
     EXPECT_EQ(oyun::hata_kodu(komut(b, "chat", Array{"kisisel", "merhaba", a.kimlik})), "player_blocked");
+    EXPECT_EQ(oyun::hata_kodu(komut(a, "chat", Array{"kisisel", "merhaba", b_adi})), "player_blocked");
     EXPECT_TRUE(
         sosyal(b, "unblock", {{"target_id", a.kimlik}}).get_dictionary("data").get_array("blocked").empty());
     ASSERT_TRUE(oyun::basarili_mi(komut(a, "chat", Array{"genel", "şimdi?", ""})));
-    ASSERT_EQ(mesajlar(b).size(), 1u);
+    EXPECT_EQ(son_mesaj(b).get_string("metin"), "şimdi?");
 
-    // A report names a message of the reporter's own view.
+    // A report names a message of the reporter's own view said by another.
     const std::string kimlik = son_mesaj(b).get_string("safety_message_id");
+    std::string ozel;
+    const json dunya = oyun_->dunya_kaydi("dunya-1");
+    for (const json& m : dunya["mesajlar"])
+        if (m.value("metin", std::string()) == "sana özel")
+            ozel = m.value("safety_message_id", std::string());
+    ASSERT_FALSE(ozel.empty());
+    // Someone else's private message, and one's own, are not in the reporter's view.
+    EXPECT_EQ(oyun::hata_kodu(sosyal(c, "report", {{"message_id", ozel}, {"reason", "spam"}})),
+              "message_not_found");
+    EXPECT_EQ(oyun::hata_kodu(sosyal(a, "report", {{"message_id", ozel}, {"reason", "spam"}})),
+              "message_not_found");
     EXPECT_EQ(oyun::hata_kodu(sosyal(b, "report", {{"message_id", kimlik}, {"reason", "kaba"}})),
               "invalid_reason");
     EXPECT_EQ(oyun::hata_kodu(sosyal(b, "report", {{"message_id", "yok"}, {"reason", "spam"}})),
@@ -287,7 +314,7 @@ TEST_F(DenemeSohbeti, BadChatCommandsAreRefusedAndChangeNothing)
     };
     for (const Satir& s : tablo)
         EXPECT_EQ(oyun::hata_kodu(komut(a, s.eylem, s.argumanlar)), s.kod) << s.kod;
-    EXPECT_TRUE(mesajlar(a).empty());
+    EXPECT_EQ(sayi(a, "ad", "yerel_oyuncu"), 0u);
     // 240 characters of two bytes each are not too long.
     std::string iki_baytli;
     for (int i = 0; i < 240; ++i)

@@ -66,7 +66,8 @@ using DurumEklentisi = std::function<void(Karakter&, nlohmann::json& durum)>;
 
 struct SosyalKayitlar;
 
-// Opens a battle on the character's state (view "battle" with these battle properties); refused while one runs.
+// Opens a battle on the character's state (view "battle" with these battle properties); refused while one
+// runs.
 EylemSonucu savas_ac(Karakter& k, nlohmann::json ozellikler);
 
 class DenemeOyunu
@@ -150,6 +151,9 @@ private:
     // Chat and quick chat, and the social routes (DenemeOyunu_sohbet.cpp).
     void sohbeti_ekle();
     void sohbet_kaydini_yaz(Karakter& k) const;
+    // The world view's messages as this character may see them: private ones only between him and the other
+    // side, none from players he blocked, no report id on his own.
+    void sohbet_gorunumunu_suz(const Karakter& k, nlohmann::json& gorunum) const;
     // The account of the bearer token, or nullptr.
     Hesap* yetkili_hesap(const Istek& istek);
     bool davet_tamam(const Istek& istek) const;

@@ -14,6 +14,7 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* YEREL_OYUNCU = "yerel_oyuncu";
 constexpr std::array<std::string_view, 4> KANALLAR = {"genel", "irk", "klan", "kisisel"};
 // Quick phrases: id and whether it names a castle.
 constexpr std::array<std::pair<std::string_view, bool>, 10> IFADELER = {{
@@ -34,7 +35,7 @@ constexpr std::array<std::string_view, 24> KALELER = {
     "kale_025", "kale_026", "kale_027", "kale_028", "kale_033", "kale_034", "kale_039", "kale_040"};
 constexpr std::array<std::string_view, 5> NEDENLER = {"harassment", "hate", "sexual", "spam", "other"};
 constexpr std::size_t EN_UZUN_MESAJ = 240;
-// Each view keeps this many messages, the oldest going first.
+// The world keeps this many messages, the oldest going first.
 constexpr std::size_t GORUNUM_SINIRI = 200;
 
 template <std::size_t N> bool icinde(const std::array<std::string_view, N>& liste, std::string_view s)
@@ -74,22 +75,6 @@ bool engelledi_mi(const Karakter& k, const std::string& kimlik)
     return std::find(k.engellenenler.begin(), k.engellenenler.end(), kimlik) != k.engellenenler.end();
 }
 
-json& mesajlar(Karakter& k)
-{
-    json& m = k.dunya_gorunumu["mesajlar"];
-    if (!m.is_array())
-        m = json::array();
-    return m;
-}
-
-void mesaj_ekle(Karakter& k, json mesaj)
-{
-    json& m = mesajlar(k);
-    m.push_back(std::move(mesaj));
-    while (m.size() > GORUNUM_SINIRI)
-        m.erase(m.begin());
-}
-
 } // namespace
 
 void DenemeOyunu::sohbet_kaydini_yaz(Karakter& k) const
@@ -110,6 +95,29 @@ void DenemeOyunu::sohbet_kurallari_ayarla(bool zorunlu, const std::string& surum
     });
 }
 
+void DenemeOyunu::sohbet_gorunumunu_suz(const Karakter& k, json& gorunum) const
+{
+    json& mesajlar = gorunum["mesajlar"];
+    if (!mesajlar.is_array()) {
+        mesajlar = json::array();
+        return;
+    }
+    json kalan = json::array();
+    for (json& m : mesajlar) {
+        const std::string ad = govde_metni(m, "ad");
+        if (govde_metni(m, "kanal") == "kisisel" && ad != YEREL_OYUNCU &&
+            govde_metni(m, "hedef") != YEREL_OYUNCU)
+            continue;
+        if (engelledi_mi(k, ad))
+            continue;
+        // Only what others said can be reported.
+        if (ad == YEREL_OYUNCU && m.is_object())
+            m.erase("safety_message_id");
+        kalan.push_back(std::move(m));
+    }
+    mesajlar = std::move(kalan);
+}
+
 std::vector<json> DenemeOyunu::sohbet_bildirimleri() const
 {
     std::vector<json> b;
@@ -119,41 +127,42 @@ std::vector<json> DenemeOyunu::sohbet_bildirimleri() const
 
 void DenemeOyunu::sohbeti_ekle()
 {
-    // One message from `k`: `icerik` holds metin or phrase_id/castle_id. The sender's own copy says
-    // "yerel_oyuncu"; the others get the sender's id and a report id, unless they blocked the sender.
+    // One message from `k` into the world's shared list: `icerik` holds metin or phrase_id/castle_id. A
+    // private one names its recipient, a character of the world or a player of the world record, by name or
+    // id.
     auto gonder = [this](Karakter& k, const std::string& kanal, json icerik,
                          const std::string& alici) -> EylemSonucu {
         if (sohbet_zorunlu_ && k.kabul_edilen_kurallar != sohbet_surumu_)
             return Ret{403, "chat_rules_required"};
-        Karakter* hedef = nullptr;
+        json& dunya = dunya_al(k.dunya);
+        std::string hedef;
         if (kanal == "kisisel") {
-            if (alici.empty())
+            for (auto& [_, d] : karakterler_) {
+                if (&d == &k || d.dunya != k.dunya || (d.ad != alici && d.kimlik != alici))
+                    continue;
+                if (engelledi_mi(k, d.kimlik) || engelledi_mi(d, k.kimlik))
+                    return Ret{400, "player_blocked"};
+                hedef = d.kimlik;
+            }
+            if (hedef.empty() && dunya["oyuncular"].is_object())
+                for (auto it = dunya["oyuncular"].begin(); it != dunya["oyuncular"].end(); ++it)
+                    if (it.key() == alici || govde_metni(it.value(), "ad") == alici)
+                        hedef = it.key();
+            if (alici.empty() || hedef.empty() || hedef == k.kimlik)
                 return Ret{400, "player_not_found"};
-            for (auto& [_, d] : karakterler_)
-                if (&d != &k && d.dunya == k.dunya && (d.ad == alici || d.kimlik == alici))
-                    hedef = &d;
-            if (!hedef)
-                return Ret{400, "player_not_found"};
-            if (engelledi_mi(k, hedef->kimlik) || engelledi_mi(*hedef, k.kimlik))
-                return Ret{400, "player_blocked"};
         }
         icerik["kanal"] = kanal;
         icerik["irk"] = k.irk;
-        icerik["zaman"] = static_cast<std::int64_t>(std::time(nullptr));
-        if (hedef)
-            icerik["hedef"] = hedef->kimlik;
-        json kendi = icerik;
-        kendi["ad"] = "yerel_oyuncu";
-        mesaj_ekle(k, kendi);
         icerik["ad"] = k.kimlik;
-        icerik["safety_message_id"] = "mesaj-" + std::to_string(++mesaj_sayaci_);
-        for (auto& [_, d] : karakterler_) {
-            if (&d == &k || d.dunya != k.dunya || engelledi_mi(d, k.kimlik))
-                continue;
-            if (hedef ? &d != hedef : ((kanal == "irk" || kanal == "klan") && d.irk != k.irk))
-                continue;
-            mesaj_ekle(d, icerik);
-        }
+        icerik["zaman"] = static_cast<double>(std::time(nullptr));
+        icerik["hedef"] = hedef;
+        icerik["safety_message_id"] = "sohbet-" + std::to_string(++mesaj_sayaci_);
+        json& liste = dunya["mesajlar"];
+        if (!liste.is_array())
+            liste = json::array();
+        liste.push_back(std::move(icerik));
+        while (liste.size() > GORUNUM_SINIRI)
+            liste.erase(liste.begin());
         k.gorunum = "chat";
         k.gorunum_argumanlari = json::array({kanal});
         return std::nullopt;
@@ -234,7 +243,10 @@ void DenemeOyunu::sohbeti_ekle()
             const std::string neden = govde_metni(govde, "reason");
             if (!icinde(NEDENLER, neden))
                 return Cevap::hata(400, "invalid_reason");
-            for (const json& m : mesajlar(*k)) {
+            // Only a message of the reporter's own view, said by someone else, can be reported.
+            json gorunum = dunya_gorunumu(*k);
+            sohbet_gorunumunu_suz(*k, gorunum);
+            for (const json& m : gorunum["mesajlar"]) {
                 if (!kimlik.empty() && govde_metni(m, "safety_message_id") == kimlik) {
                     sohbet_bildirimleri_.push_back({{"reporter", k->kimlik},
                                                     {"message_id", kimlik},
@@ -252,15 +264,11 @@ void DenemeOyunu::sohbeti_ekle()
             if (!k)
                 return red;
             const std::string hedef = govde_metni(istek.json(), "target_id");
-            if (hedef.empty() || hedef == k->kimlik || hedef == "yerel_oyuncu")
+            if (hedef.empty() || hedef == k->kimlik || hedef == YEREL_OYUNCU)
                 return Cevap::hata(400, "invalid_target");
+            // What the blocked player said leaves this character's view (sohbet_gorunumunu_suz).
             if (!engelledi_mi(*k, hedef))
                 k->engellenenler.push_back(hedef);
-            // What the blocked player said leaves this character's view.
-            json& m = mesajlar(*k);
-            m.erase(std::remove_if(m.begin(), m.end(),
-                                   [&](const json& j) { return govde_metni(j, "ad") == hedef; }),
-                    m.end());
             return kayit(*k);
         });
 
