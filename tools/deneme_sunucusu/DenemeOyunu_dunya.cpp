@@ -313,7 +313,6 @@ json DenemeOyunu::durum(const Karakter& k) const
 {
     json d = durum_verisi(k);
     d["world_view"] = dunya_gorunumu(k);
-    sohbet_gorunumunu_suz(k, d["world_view"]);
     return d;
 }
 

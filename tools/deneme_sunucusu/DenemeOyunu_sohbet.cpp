@@ -168,6 +168,8 @@ void DenemeOyunu::sohbeti_ekle()
         return std::nullopt;
     };
 
+    durum_eklentileri_.push_back([this](Karakter& k, json& d) { sohbet_gorunumunu_suz(k, d["world_view"]); });
+
     eylemler_["chat"] = [gonder](Karakter& k, const json& a) -> EylemSonucu {
         const std::string kanal = arg(a, 0);
         const std::string metin = kirp(arg(a, 1));
