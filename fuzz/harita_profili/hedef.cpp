@@ -3,7 +3,7 @@
 // the three map keys as the map holds them and a location that is a castle of the map.
 #include "harita/HaritaEkrani.hpp"
 #include "harita/HaritaIzgarasi.hpp"
-#include "hedef_ortami.hpp"
+#include "harita_sahnesi.hpp"
 #include "motor/clock.hpp"
 #include "motor/files.hpp"
 #include "motor/json.hpp"
@@ -19,7 +19,6 @@
 
 namespace {
 
-motor::ManualClock saat{0, 1767300000.0};
 motor::SceneTree* agac = nullptr;
 
 bool harita_anahtari_mi(std::string_view anahtar)
@@ -32,19 +31,14 @@ bool harita_anahtari_mi(std::string_view anahtar)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    motor::set_user_data_dir(fuzz::gecici_klasor().yol().string());
-    motor::set_clock(&saat);
-    agac = new motor::SceneTree();
-    agac->register_scene("zarvenik", [] { return std::make_unique<motor::Node>("SAVAS_SAHNESI"); });
+    agac = &fuzz::harita_agaci();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut)
 {
     const std::string_view bayt = fuzz::bayt_gorunumu(veri, boyut);
-    fuzz::gecici_klasor().temizle();
-    const std::string p = motor::user_path("oyuncu_profili.json");
-    fuzz::dosyaya_yaz(p, bayt);
+    const std::string p = fuzz::profil_olarak_yaz(bayt);
     const oyun::profil_dosyasi::Okuma once = oyun::profil_dosyasi::oku(p);
 
     auto* h =

@@ -3,7 +3,7 @@
 // player's race left; joining keeps a stored tournament as it was; the hand-over names that match, and an
 // unreadable profile is left byte for byte.
 #include "harita/HaritaEkrani.hpp"
-#include "hedef_ortami.hpp"
+#include "harita_sahnesi.hpp"
 #include "motor/clock.hpp"
 #include "motor/files.hpp"
 #include "motor/json.hpp"
@@ -21,20 +21,9 @@
 
 namespace {
 
-motor::ManualClock saat{0, 1767300000.0};
 motor::SceneTree* agac = nullptr;
 // A castle both the elf and the demon start castles reach.
 constexpr std::string_view SAVAS_KALESI = "kale_019";
-
-motor::Button* buton(motor::Node* kok, std::string_view yazi)
-{
-    if (auto* b = dynamic_cast<motor::Button*>(kok); b && b->text() == yazi)
-        return b;
-    for (const auto& c : kok->children())
-        if (motor::Button* b = buton(c.get(), yazi))
-            return b;
-    return nullptr;
-}
 
 int mac_satiri_sayisi(const motor::Node* katman)
 {
@@ -56,19 +45,14 @@ int katman_sayisi(const oyun::HaritaEkrani& h)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    motor::set_user_data_dir(fuzz::gecici_klasor().yol().string());
-    motor::set_clock(&saat);
-    agac = new motor::SceneTree();
-    agac->register_scene("zarvenik", [] { return std::make_unique<motor::Node>("SAVAS_SAHNESI"); });
+    agac = &fuzz::harita_agaci();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyut)
 {
     const std::string_view bayt = fuzz::bayt_gorunumu(veri, boyut);
-    fuzz::gecici_klasor().temizle();
-    const std::string p = motor::user_path("oyuncu_profili.json");
-    fuzz::dosyaya_yaz(p, bayt);
+    const std::string p = fuzz::profil_olarak_yaz(bayt);
     const bool okunamaz = oyun::profil_dosyasi::oku(p).durum == oyun::profil_dosyasi::OkumaDurumu::bozuk;
 
     auto* h =
@@ -99,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* veri, std::size_t boyu
             FUZZ_GEREKLI(katman_sayisi(*h) == 1, "tek bir turnuva katmanı yok");
             motor::Node* katman = h->find_child("KALE_TURNUVA_KATMANI", false);
             FUZZ_GEREKLI(mac_satiri_sayisi(katman) <= 7, "bir sayfada yediden çok maç");
-            motor::Button* katil = buton(katman, "SIRADAKİ 4'E 4 MAÇA KATIL");
+            auto* katil = dynamic_cast<motor::Button*>(katman->find_child("MACA_KATIL", false));
             FUZZ_GEREKLI(!katil || katil->is_disabled() == !(katildi && siradaki >= 0),
                          "katılma düğmesi yanlış durumda");
         }

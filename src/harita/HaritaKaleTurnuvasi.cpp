@@ -166,16 +166,32 @@ void HaritaEkrani::_kale_turnuva_ekranini_ac(const std::string& kale_id, int say
     if (motor::Label* baslik = panel->find_child_as<motor::Label>("TURNUVA_BASLIGI", false))
         baslik->set_horizontal_alignment(motor::HorizontalAlignment::Center);
 
-    const auto geri = [this] {
-        if (motor::Control* k = kale_turnuva_katmani.get())
-            katmani_kaldir(k);
-        kale_turnuva_katmani.reset();
+    // The table's buttons are named, so that tests and tools can find each; the panel's own buttons are moved
+    // into the bottom row.
+    const auto adlandir = [](motor::Button* b, const char* ad) {
+        if (b)
+            b->set_name(ad);
+        return b;
     };
-    const motor::Vec2 geri_konumu{870.0, 688.0};
+    const auto panel_butonu = [this, panel, &adlandir](const char* yazi, std::function<void()> islem,
+                                                       bool pasif, const char* ad, double x) {
+        if (motor::Button* b =
+                adlandir(_kale_panel_butonu_ekle(panel, 688.0, yazi, std::move(islem), pasif), ad))
+            b->set_position({x, 688.0});
+    };
+    const auto geri_butonu = [this, &panel_butonu] {
+        panel_butonu(
+            "HARİTAYA DÖN",
+            [this] {
+                if (motor::Control* k = kale_turnuva_katmani.get())
+                    katmani_kaldir(k);
+                kale_turnuva_katmani.reset();
+            },
+            false, "HARITAYA_DON", 870.0);
+    };
     if (!v.turnuva_var) {
         satir(96.0, v.bos_yazisi, 20, motor::Color(1.0f, 1.0f, 1.0f, 1.0f), "TURNUVA_BOS");
-        if (motor::Button* b = _kale_panel_butonu_ekle(panel, geri_konumu.y, "HARİTAYA DÖN", geri))
-            b->set_position(geri_konumu);
+        geri_butonu();
         return;
     }
 
@@ -192,19 +208,22 @@ void HaritaEkrani::_kale_turnuva_ekranini_ac(const std::string& kale_id, int say
     satir(580.0, v.sayfa_yazisi.metin, 18, v.sayfa_yazisi.renk, "TURNUVA_SAYFASI");
 
     const int gosterilen = v.sayfa;
-    _kale_turnuva_sayfa_butonu_ekle(
-        panel, "← ÖNCEKİ", {40.0, 690.0},
-        [this, kale_id, gosterilen] { _kale_turnuva_ekranini_ac(kale_id, gosterilen - 1); }, v.onceki_pasif);
-    _kale_turnuva_sayfa_butonu_ekle(
-        panel, "SONRAKİ →", {236.0, 690.0},
-        [this, kale_id, gosterilen] { _kale_turnuva_ekranini_ac(kale_id, gosterilen + 1); }, v.sonraki_pasif);
+    adlandir(_kale_turnuva_sayfa_butonu_ekle(
+                 panel, "← ÖNCEKİ", {40.0, 690.0},
+                 [this, kale_id, gosterilen] { _kale_turnuva_ekranini_ac(kale_id, gosterilen - 1); },
+                 v.onceki_pasif),
+             "ONCEKI_SAYFA");
+    adlandir(_kale_turnuva_sayfa_butonu_ekle(
+                 panel, "SONRAKİ →", {236.0, 690.0},
+                 [this, kale_id, gosterilen] { _kale_turnuva_ekranini_ac(kale_id, gosterilen + 1); },
+                 v.sonraki_pasif),
+             "SONRAKI_SAYFA");
     const std::int64_t siradaki = v.siradaki_mac;
-    if (motor::Button* b = _kale_panel_butonu_ekle(
-            panel, 688.0, "SIRADAKİ 4'E 4 MAÇA KATIL",
-            [this, kale_id, siradaki] { _harita_kale_macina_gec(kale_id, siradaki); }, v.katil_pasif))
-        b->set_position({470.0, 688.0});
-    if (motor::Button* b = _kale_panel_butonu_ekle(panel, geri_konumu.y, "HARİTAYA DÖN", geri))
-        b->set_position(geri_konumu);
+    panel_butonu(
+        "SIRADAKİ 4'E 4 MAÇA KATIL",
+        [this, kale_id, siradaki] { _harita_kale_macina_gec(kale_id, siradaki); }, v.katil_pasif,
+        "MACA_KATIL", 470.0);
+    geri_butonu();
 }
 
 void HaritaEkrani::_kale_turnuva_katmanini_yerlestir()

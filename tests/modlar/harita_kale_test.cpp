@@ -337,11 +337,7 @@ TEST_F(HaritaKale, AMatchHandedOverByTheMapIsFoughtAndTheNextMapShowsTheWinnerAs
     harita->_kale_savasina_katil(oyun::HaritaKalesi(*harita->_kale_bilgisini_id_ile_al("kale_019")));
     // The table's join button hands the match over, and the tree changes to the battle scene.
     harita->_kale_turnuva_ekranini_ac("kale_019");
-    motor::Button* katil = nullptr;
-    for (const auto& c : harita->find_child("KALE_TURNUVA_KATMANI", false)->children())
-        if (auto* b = dynamic_cast<motor::Button*>(c.get()); b && b->text() == "SIRADAKİ 4'E 4 MAÇA KATIL")
-            katil = b;
-    ASSERT_TRUE(motor::press_button(katil));
+    ASSERT_TRUE(motor::press_button(harita->find_child("KALE_TURNUVA_KATMANI", false), "MACA_KATIL"));
     kare();
 
     auto* s = agac_.current_scene_as<BotluSahne>();
