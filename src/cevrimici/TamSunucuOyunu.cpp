@@ -20,7 +20,7 @@ constexpr const char* INTROYU_ATLA = "introyu_atla";
 constexpr const char* SUNUCU_MENU = "sunucu_menu";
 
 // The fields this class declares: all of the local group.
-constexpr std::array<std::string_view, 32> CEVRIMICI_ALANLAR = {
+constexpr std::array<std::string_view, 43> CEVRIMICI_ALANLAR = {
     "ayarlar",
     "cloud",
     "istemci",
@@ -40,6 +40,17 @@ constexpr std::array<std::string_view, 32> CEVRIMICI_ALANLAR = {
     "gorsel_kuruluyor",
     "kuyruk_isleniyor",
     "ag_gorseli_yukleniyor",
+    "sunucu_birimleri",
+    "tur_kuyrugu",
+    "ag_hazirlik",
+    "ag_hazirlik_baslangic_ms",
+    "ag_hazirlik_birimleri",
+    "ag_sonraki_gorsel_butce",
+    "son_grup_turu",
+    "duel_sure_yazisi",
+    "duel_saat_baslangici",
+    "duel_saat_saniye",
+    "savas_gorunumu_no",
     "giris_dunya",
     "giris_kod",
     "giris_buton",
@@ -352,6 +363,7 @@ void TamSunucuOyunu::_oyuncu_listesine_don()
 void TamSunucuOyunu::_process(double delta)
 {
     Zarvenik::_process(delta);
+    _duel_sure_yazisini_guncelle();
     OyunSunucusu* s = cloud.get();
     if (!oturum_acik || giris_isleniyor || !s || !s->bagli)
         return;
@@ -359,8 +371,8 @@ void TamSunucuOyunu::_process(double delta)
     if (sunucu_yenileme < SORGU_ARALIGI || s->mesgul || komut_isleniyor || kuyruk_isleniyor ||
         arka_plan_sorgusu)
         return;
-    const motor::Dictionary savas = s->durum.get_dictionary("battle");
-    if (sunucu_savas_aktif && !savas.get_bool("group", false))
+    // A group battle or a duel on screen moves on by the other players' turns, so it is polled too.
+    if (sunucu_savas_aktif && !_sirali_sunucu_savasi_mi())
         return;
     sunucu_yenileme = 0.0;
     arka_plan_sorgusu = true;
@@ -379,7 +391,7 @@ motor::Task<void> TamSunucuOyunu::_arka_plan_sorgusu()
     const std::string arena = iz(motor::Variant(arena_siralama_kayitlari));
     const std::string adaylar = iz(once.get("boss_candidates"));
     const std::string mesajlar = iz(once_dunya.get("mesajlar"));
-    const bool grup_savasi = sunucu_savas_aktif && once.get_dictionary("battle").get_bool("group", false);
+    const bool grup_savasi = sunucu_savas_aktif && _sirali_sunucu_savasi_mi();
 
     const bool tamam = co_await s->yukle();
     s = cloud.get();
@@ -435,12 +447,5 @@ motor::Task<void> TamSunucuOyunu::_arka_plan_sorgusu()
 
 // ---- Places other online screens fill ----
 
-motor::Task<void> TamSunucuOyunu::_savas_goruntusu_yukle()
-{
-    _bolum_secim_ekrani_olustur();
-    co_return;
-}
-
-void TamSunucuOyunu::_duel_saati_esitle() {}
 
 } // namespace oyun

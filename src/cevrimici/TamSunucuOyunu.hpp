@@ -7,12 +7,16 @@
 #include "motor/dialogs.hpp"
 #include "motor/line_edit.hpp"
 #include "motor/task.hpp"
+#include "motor/tween.hpp"
 #include "sahne/zarvenik.hpp"
 
 #include <functional>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace oyun {
 
@@ -53,6 +57,34 @@ public:
     bool gorsel_kuruluyor = false;
     bool kuyruk_isleniyor = false;
     bool ag_gorseli_yukleniyor = false;
+
+    // ==== Server battle view ====
+    // One unit of the attack-preparation effect: what it looked like before.
+    struct AgHazirlikBirimi
+    {
+        motor::Weak<motor::AnimatedSprite2D> resim;
+        motor::Vec2 olcek;
+        motor::Color renk;
+        std::shared_ptr<Asker> asker;
+        std::string animasyon;
+    };
+    // network_id as text to the record shown for it; lives from one display to the next.
+    std::map<std::string, std::shared_ptr<Asker>, std::less<>> sunucu_birimleri;
+    // Move sets waiting to be sent; the first is the turn in flight.
+    motor::Array tur_kuyrugu;
+    // The effect's tweens, one per picture and owned by it, so they die with the picture.
+    std::vector<motor::Weak<motor::Tween>> ag_hazirlik;
+    std::int64_t ag_hazirlik_baslangic_ms = -1;
+    std::vector<AgHazirlikBirimi> ag_hazirlik_birimleri;
+    // Replay budget of the next display; negative: the default budget.
+    double ag_sonraki_gorsel_butce = -1.0;
+    // The group-battle or duel turn number last drawn.
+    int son_grup_turu = -1;
+    motor::Weak<motor::Label> duel_sure_yazisi;
+    std::int64_t duel_saat_baslangici = 0;
+    int duel_saat_saniye = 0;
+    // Counts displays: a display that finds a newer one started (or the battle left) after a wait stops.
+    std::uint64_t savas_gorunumu_no = 0;
 
     // ==== Sign-in and accounts ====
     motor::Weak<motor::OptionButton> giris_dunya;
@@ -131,10 +163,31 @@ public:
     // A yes/no question over the scene; `islem` runs only on yes.
     void _onay_sor(const std::string& soru, std::function<void()> islem);
 
-    // ==== Online screens other parts fill (each opens the main menu until then) ====
-    // Filled by the server battle view.
+    // ==== Server battle view ====
+    // Shows the state's battle: first layout, properties, frames within the budget, final units, report.
     virtual motor::Task<void> _savas_goruntusu_yukle();
+    // The server's battle properties into the battle group of the fields (never the names the client keeps).
+    virtual void _battle_properties(const motor::Dictionary& ozellikler);
+    // Makes the shown soldiers match one server unit list; completes when its moves end.
+    virtual motor::Task<void> _birimleri_goster(motor::Array birimler, motor::Dictionary animasyonlar,
+                                                double sure);
+    // Ends a removed unit's nodes after its death picture.
+    virtual motor::Task<void> _olum_gorselini_sonlandir(std::shared_ptr<Asker> asker);
+    // Queues the lane orders as one move set and starts the sender.
+    motor::Task<void> tur_bitir() override;
+    // Sends the queued move sets one by one.
+    virtual motor::Task<void> _turlari_isle();
+    virtual void _tur_saldiri_hazirligi_baslat();
+    virtual void _tur_saldiri_hazirligi_bitir();
+    void _tur_kuyrugu_gorunumunu_guncelle() override;
+    void _kale_canlarini_guncelle() override;
+    // The duel clock label and the forfeit button of a duel battle.
+    virtual void _duel_savas_dugmeleri();
     virtual void _duel_saati_esitle();
+    virtual void _duel_sure_yazisini_guncelle();
+    void _ilk_savas_ipucunu_goster() override;
+    // Whether the state's battle is a group battle or a duel (both are polled and drawn by turn number).
+    bool _sirali_sunucu_savasi_mi() const;
     // The chat-safety overlay, not yet in the tree.
     virtual std::unique_ptr<motor::Node> _sohbet_guvenligi_katmani_olustur();
 
@@ -215,6 +268,7 @@ private:
     motor::Task<void> _baslangic_devami();
     motor::Task<void> _arka_plan_sorgusu();
     motor::Task<void> _savastan_ayril(bool harita, bool grup_bossu, bool arena);
+    motor::Task<void> _ilk_savas_ipucunu_onayla(motor::Weak<motor::Control> ipucu);
     motor::Task<void> _komut_gorevi(std::string eylem, motor::Array argumanlar);
     motor::Task<void> _hata_sonrasi_yeniden_dene(std::string kod);
     // Applies the profile and opens the view when the reload succeeded.

@@ -49,6 +49,7 @@ DenemeOyunu::DenemeOyunu(DenemeSunucusu& sunucu) : sunucu_(sunucu)
     eylemleri_ekle();
     dunya_eylemlerini_ekle();
     sosyal_eylemleri_ekle();
+    savas_eylemlerini_ekle();
     rotalari_ekle();
     sohbeti_ekle();
 }

@@ -46,6 +46,8 @@ struct Karakter
     std::string kabul_edilen_kurallar;
     std::vector<std::string> engellenenler;
     nlohmann::json sohbet_kaydi = nlohmann::json::object();
+    // The scripted battle's own state, never sent: turn count, last turn, next unit id, a move waiting.
+    nlohmann::json senaryo = nlohmann::json::object();
     // request_id to the reply it got, sent again unchanged when the same id comes back.
     std::map<std::string, Cevap> islenen_komutlar;
     // The last authenticated game request (load, command, presence): other players see it as online.
@@ -69,6 +71,19 @@ struct SosyalKayitlar;
 // Opens a battle on the character's state (view "battle" with these battle properties); refused while one
 // runs.
 EylemSonucu savas_ac(Karakter& k, nlohmann::json ozellikler);
+// ---- Scripted battles (DenemeOyunu_savas.cpp) ----
+// Readies a battle just opened in `k.savas` for the script: building health, energy, no turn yet; it ends
+// after `bitis_turu` turns (or when a building falls) by building health, unless `k.senaryo["sonuc"]` names
+// the result ("win", "loss", "draw"; `k.senaryo["baslik"]` then replaces the title).
+void savas_senaryosu_kur(Karakter& k, std::int64_t bitis_turu = 3);
+// A four-lane group battle against a map boss; "turn" only hands in the move until the round is resolved.
+void grup_savasi_ac(Karakter& k, std::int64_t bitis_turu = 3);
+// A friendly duel: each round lasts `saniye`; with `rakip_hemen` the opponent's move is in at once, so a
+// "duel_turn" resolves the round, otherwise the round waits.
+void duello_savasi_ac(Karakter& k, std::int64_t saniye = 30, bool rakip_hemen = true, std::int64_t bitis_turu = 3);
+// The other players' moves are in: resolves the waiting round of a group battle or duel (the revision
+// rises). False when no move waits.
+bool bekleyen_turu_coz(Karakter& k);
 
 class DenemeOyunu
 {
@@ -154,6 +169,7 @@ private:
     // The world view's messages as this character may see them: private ones only between him and the other
     // side, none from players he blocked, no report id on his own.
     void sohbet_gorunumunu_suz(const Karakter& k, nlohmann::json& gorunum) const;
+    void savas_eylemlerini_ekle();
     // The account of the bearer token, or nullptr.
     Hesap* yetkili_hesap(const Istek& istek);
     bool davet_tamam(const Istek& istek) const;

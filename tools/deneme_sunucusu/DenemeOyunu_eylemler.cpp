@@ -127,6 +127,7 @@ EylemSonucu savas_ac(Karakter& k, json ozellikler)
                {"frames", json::array()},
                {"report", json::object()},
                {"title", ""}};
+    savas_senaryosu_kur(k);
     k.gorunum = "battle";
     k.gorunum_argumanlari = json::array();
     return std::nullopt;
