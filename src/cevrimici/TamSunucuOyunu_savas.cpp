@@ -114,7 +114,13 @@ motor::Task<void> TamSunucuOyunu::_savas_goruntusu_yukle()
         bolum_secim_katmani.reset();
         if (motor::Node* davet = find_child(DUELLO_DAVETI_ADI, false))
             dugumu_kaldir(davet);
+        // What an earlier battle left: its curtain and its tip (this battle schedules its own).
         dugumu_kaldir(find_child(RAPOR_PERDESI_ADI, false));
+        dugumu_kaldir(find_child("ILK_SAVAS_IPUCU", false));
+        if (!duello) {
+            dugumu_kaldir(find_child("DUELLO_SURESI", false));
+            dugumu_kaldir(find_child("DUELLO_CEKIL", false));
+        }
         _savas_askerlerini_temizle();
         sunucu_birimleri.clear();
         const int bolum = static_cast<int>(std::max<std::int64_t>(1, ozellikler.get_int("bolum_no", 1)));

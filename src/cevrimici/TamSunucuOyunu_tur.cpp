@@ -227,7 +227,11 @@ void TamSunucuOyunu::_duel_savas_dugmeleri()
     Dil::konumla(yazi.get(), DUELLO_SURESI_KONUMU);
     duel_sure_yazisi = Dil::kontrol_ekle(this, std::move(yazi));
 
-    if (!find_child(DUELLO_CEKIL_ADI, false)) {
+    if (auto* cekil = find_child_as<motor::Button>(DUELLO_CEKIL_ADI, false)) {
+        // Left hidden by a finished duel, or drawn in another language.
+        cekil->set_text(Dil::cevir("DÜELLODAN ÇEKİL"));
+        cekil->show();
+    } else {
         auto buton = std::make_unique<motor::Button>(DUELLO_CEKIL_ADI, Dil::cevir("DÜELLODAN ÇEKİL"));
         buton->set_size(DUELLO_CEKIL_BOYUTU);
         buton->set_font_size(20);

@@ -4,14 +4,18 @@
 
 #include "cevrimici/sunucu_savasi.hpp"
 #include "motor/console.hpp"
+#include "motor/image_io.hpp"
 #include "motor/json.hpp"
 #include "motor/rich_text.hpp"
+#include "motor/window.hpp"
 #include "savas/asker.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 
 namespace cevrimici_test {
@@ -591,6 +595,72 @@ TEST_F(SunucuSavasi, AFinishedBattleShownFirstShowsItsTitleAndRowsAsText)
     EXPECT_NE(metin.find("[b]sahte[/b]"), std::string::npos) << metin;
     EXPECT_TRUE(s->sonuc_devam_butonu->is_visible());
     EXPECT_TRUE(tur_butonu()->is_disabled());
+}
+
+// Pictures of a server battle, a duel and a report in Turkish and Arabic, to be looked at: into the folder
+// named by ZARVENIK_MENU_GORUNTULERI when it is set, else a temporary folder.
+TEST_F(SunucuSavasi, ServerBattleScreensAreDrawnInTurkishAndArabic)
+{
+    motor::AppOptions secenek;
+    secenek.headless = true;
+    motor::App uygulama(agac_, secenek);
+    ASSERT_TRUE(uygulama.ok());
+    const char* d = std::getenv("ZARVENIK_MENU_GORUNTULERI");
+    const std::string klasor = d && *d ? std::string(d) : dizin_.path().string();
+    std::filesystem::create_directories(klasor);
+    savasci_baslat();
+
+    const json ortadaki = json::array({
+        birim("a1", "ork_milisi", 1.0, "kale", 4.0), birim("a2", "ork_okcu", 1.0, "kale", 2.0),
+        birim("a3", "zirhli_ork", 2.0, "kale", 5.0, 11.0), birim("b1", "azap", 1.0, "portal", 5.0, 7.0),
+        birim("b2", "okcu", 2.0, "portal", 9.0), birim("b3", "akinci", 2.0, "portal", 6.0),
+    });
+    std::string dil_adi;
+    auto ekran = [&](const std::function<void(deneme_sunucusu::Karakter&)>& kur, const std::string& ad) {
+        degistir([&](deneme_sunucusu::Karakter& k) {
+            kur(k);
+            // The server's profile decides the language and that the tip was seen.
+            k.profil["profil_secili_dil"] = dil_adi;
+            k.profil["ilk_savas_ipucu_goruldu"] = true;
+            k.savas["units"] = ortadaki;
+            k.gorunum = "battle";
+        });
+        // Drawn from scratch, as when the battle is first shown.
+        sahne_->sunucu_savas_aktif = false;
+        yukle_ve_goster();
+        const std::string yol = klasor + "/" + ad + ".png";
+        ASSERT_TRUE(uygulama.run_headless(2, yol));
+        ASSERT_TRUE(motor::load_png(yol));
+    };
+    for (const char* dil : {"Türkçe", "العربية"}) {
+        dil_adi = dil;
+        const std::string ek = std::string(dil) == "Türkçe" ? "tr" : "ar";
+        ekran(
+            [](deneme_sunucusu::Karakter& k) {
+                deneme_sunucusu::savas_senaryosu_kur(k);
+                k.savas = {{"status", "active"},
+                           {"round", 1.0},
+                           {"properties", {{"bolum_no", 4.0}, {"ork_kale_cani", 43.0}, {"mevcut_enerji", 7.0}}}};
+            },
+            "sunucu_savasi_" + ek);
+        ekran([](deneme_sunucusu::Karakter& k) { deneme_sunucusu::duello_savasi_ac(k, 30, false); },
+              "sunucu_duellosu_" + ek);
+        ekran(
+            [](deneme_sunucusu::Karakter& k) {
+                k.savas = {{"status", "win"},
+                           {"properties", {{"bolum_no", 4.0}, {"osmanli_portal_cani", 0.0}}},
+                           {"title", "ZAFER · [b]Sunucu[/b] savaşı kazanıldı"},
+                           {"report",
+                            {{"kale:ork_milisi",
+                              {{"taraf", "kale"}, {"tur", "ork_milisi"}, {"adet", 3.0}, {"kayip", 1.0},
+                               {"verilen", 42.0}, {"alinan", 18.0}}},
+                             {"portal:azap",
+                              {{"taraf", "portal"}, {"tur", "azap"}, {"adet", 4.0}, {"kayip", 4.0},
+                               {"verilen", 18.0}, {"alinan", 42.0}}}}}};
+            },
+            "sunucu_raporu_" + ek);
+    }
+    oyun::Dil::dil_sec("Türkçe");
 }
 
 } // namespace
