@@ -163,7 +163,9 @@ protected:
         auto* s =
             static_cast<oyun::OyunSunucusu*>(agac_.add_root_child(std::make_unique<oyun::OyunSunucusu>()));
         s->istemci->adres = sunucu_.adres();
-        s->istemci->zaman_asimi_sn = 1.0;
+        // Long enough for a loaded machine: no test here waits on a timeout, and a request cut short by one
+        // would read as a lost connection.
+        s->istemci->zaman_asimi_sn = 10.0;
         return s;
     }
     // A new online scene (the old one goes), started as the program starts it.
