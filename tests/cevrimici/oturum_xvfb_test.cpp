@@ -232,10 +232,19 @@ TEST_F(XvfbOturumu, AGuestPlaysASessionAndFindsTheStateAfterStartingAgain)
     ASSERT_TRUE(bekle([&] { return istek("GET", "/v1/auth/google/config") >= 1; }));
     std::this_thread::sleep_for(6s);
 
-    // Invite code, then "OYUNA GİR".
-    ASSERT_TRUE(tikla(800, 346));
-    ASSERT_TRUE(calistir(xdotool("type --delay 30 DAVET")).has_value());
-    ASSERT_TRUE(tikla(800, 422));
+    // Invite code, then "OYUNA GİR"; while the splash still shows, nothing reaches the field or the button, so
+    // the field is emptied and the whole step tried again until the sign-in goes out.
+    bool kod_gitti = false;
+    for (int deneme = 0; deneme < 6 && !kod_gitti; ++deneme) {
+        ASSERT_TRUE(tikla(800, 346));
+        ASSERT_TRUE(calistir(xdotool("key --delay 20 End BackSpace BackSpace BackSpace BackSpace BackSpace "
+                                     "BackSpace BackSpace BackSpace"))
+                        .has_value());
+        ASSERT_TRUE(calistir(xdotool("type --delay 30 DAVET")).has_value());
+        ASSERT_TRUE(tikla(800, 422));
+        kod_gitti = bekle([&] { return istek("POST", "/v1/auth/guest") >= 1; }, 15s);
+    }
+    ASSERT_TRUE(kod_gitti);
     ASSERT_TRUE(bekle([&] { return istek("GET", "/v1/worlds/dunya-1/me") >= 1; }));
     ASSERT_EQ(oyun_.hesaplar().size(), 1u);
     EXPECT_FALSE(karakter().has_value());
