@@ -213,6 +213,11 @@ std::vector<std::string> list_dir(const Path& dir, ListKind kind)
 
 bool write_atomic(const Path& path, std::string_view data)
 {
+    return write_atomic_staged(path, data) == AtomicWrite::ok;
+}
+
+AtomicWrite write_atomic_staged(const Path& path, std::string_view data)
+{
     const Path tmp = Path(path.string() + ".tmp");
     // Keep the old file's permissions; a new file gets the usual 0644 less the umask.
     struct stat st;
@@ -223,7 +228,7 @@ bool write_atomic(const Path& path, std::string_view data)
     int fd = open_retry(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) {
         report("Dosya yazılamadı", path, errno_text(errno));
-        return false;
+        return AtomicWrite::temp_failed;
     }
     std::string failure;
     if (had_old && ::fchmod(fd, st.st_mode & 07777) != 0)
@@ -232,6 +237,7 @@ bool write_atomic(const Path& path, std::string_view data)
         failure = errno_text(errno);
     if (::close(fd) != 0 && failure.empty())
         failure = errno_text(errno);
+    AtomicWrite result = failure.empty() ? AtomicWrite::ok : AtomicWrite::temp_failed;
     if (failure.empty() && inject(testing::FailAt::rename))
         failure = errno_text(EIO);
     if (failure.empty() && ::rename(tmp.c_str(), path.c_str()) != 0)
@@ -239,10 +245,10 @@ bool write_atomic(const Path& path, std::string_view data)
     if (!failure.empty()) {
         ::unlink(tmp.c_str());
         report(had_old ? "Dosya yazılamadı, eski hâli korundu" : "Dosya yazılamadı", path, failure);
-        return false;
+        return result == AtomicWrite::ok ? AtomicWrite::rename_failed : result;
     }
     (void)sync_dir(path.parent_path());
-    return true;
+    return AtomicWrite::ok;
 }
 
 bool sync_dir(const Path& dir)

@@ -38,6 +38,10 @@ std::vector<std::string> list_dir(const Path& dir, ListKind kind = ListKind::all
 // file is removed, the old file is left byte for byte, a line names the file and false is returned.
 // The parent directory must exist.
 bool write_atomic(const Path& path, std::string_view data);
+// write_atomic, telling apart where it failed: the temp file could not be made or written whole, or the
+// finished temp file could not be renamed over `path`.
+enum class AtomicWrite { ok, temp_failed, rename_failed };
+AtomicWrite write_atomic_staged(const Path& path, std::string_view data);
 // Makes renames inside `dir` survive a power loss (fsync of the directory). A file system that refuses to
 // sync directories is not a failure; anything else is reported and gives false.
 bool sync_dir(const Path& dir);

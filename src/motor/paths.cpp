@@ -16,6 +16,7 @@ namespace motor {
 namespace {
 std::mutex paths_mutex;
 std::string user_dir_override;
+std::string app_dir_name = "zarvenik";
 std::string resource_dir_override;
 
 // Empty variables count as unset, so `VAR= ./zarvenik` does not point the game at the working directory.
@@ -49,8 +50,8 @@ std::string resolve_user_dir()
     if (std::string v = env("ZARVENIK_VERI_DIZINI"); !v.empty())
         return v;
     if (std::string xdg = env("XDG_DATA_HOME"); !xdg.empty() && xdg.front() == '/')
-        return join(xdg, "zarvenik");
-    return join(home_dir(), ".local/share/zarvenik");
+        return join(xdg, app_dir_name);
+    return join(home_dir(), ".local/share/" + app_dir_name);
 }
 } // namespace
 
@@ -74,6 +75,18 @@ void set_user_data_dir(std::string path)
 {
     std::lock_guard lock(paths_mutex);
     user_dir_override = std::move(path);
+}
+
+std::string app_data_dir_name()
+{
+    std::lock_guard lock(paths_mutex);
+    return app_dir_name;
+}
+
+void set_app_data_dir_name(std::string name)
+{
+    std::lock_guard lock(paths_mutex);
+    app_dir_name = name.empty() ? std::string("zarvenik") : std::move(name);
 }
 
 std::string user_path(std::string_view name)

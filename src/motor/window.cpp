@@ -19,6 +19,10 @@
 
 namespace motor {
 
+namespace {
+App* current_app = nullptr;
+} // namespace
+
 struct App::Impl
 {
     SDL_Window* window = nullptr;
@@ -43,8 +47,10 @@ struct App::Impl
 };
 
 App::App(SceneTree& tree, AppOptions options)
-    : tree_(tree), options_(std::move(options)), impl_(std::make_unique<Impl>())
+    : tree_(tree), options_(std::move(options)), impl_(std::make_unique<Impl>()),
+      previous_current_(current_app)
 {
+    current_app = this;
     if (options_.use_text_engine) {
         impl_->measurer = std::make_unique<TextEngineMeasurer>(TextEngine::shared());
         impl_->painter = std::make_unique<EngineTextPainter>(TextEngine::shared());
@@ -100,9 +106,23 @@ App::App(SceneTree& tree, AppOptions options)
 
 App::~App()
 {
+    if (current_app == this)
+        current_app = previous_current_;
     // The renderer's textures go before the window they belong to.
     renderer_.reset();
     impl_.reset();
+}
+
+App* App::current()
+{
+    return current_app;
+}
+
+void App::set_title(const std::string& title)
+{
+    options_.title = title;
+    if (impl_->window)
+        SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
 Letterbox App::letterbox() const

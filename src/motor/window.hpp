@@ -43,6 +43,13 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
+    // The app made last and still alive (a program has one), for game code that must reach its window.
+    static App* current();
+
+    // The window's title (headless: only remembered).
+    void set_title(const std::string& title);
+    const std::string& title() const { return options_.title; }
+
     // The window or the headless surface and its renderer were made.
     bool ok() const { return renderer_ != nullptr; }
     bool is_headless() const { return options_.headless; }
@@ -77,6 +84,7 @@ private:
     std::unique_ptr<Renderer> renderer_;
     Color clear_color_{0.0f, 0.0f, 0.0f, 1.0f};
     std::optional<FramePacer> pacer_;
+    App* previous_current_ = nullptr;
 };
 
 } // namespace motor

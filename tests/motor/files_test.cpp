@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <utility>
 
 namespace fs = motor::fs;
 
@@ -37,7 +38,12 @@ TEST(Files, WriteAtomicCreatesReplacesAndLeavesNoTemp)
 TEST(Files, FailedAtomicWriteKeepsOldFileByteForByte)
 {
     using motor::fs::testing::FailAt;
-    for (FailAt where : {FailAt::write, FailAt::sync, FailAt::rename}) {
+    using motor::fs::AtomicWrite;
+    // The staged form tells a temp file that never got whole from one that could not be renamed.
+    const std::pair<FailAt, AtomicWrite> cases[] = {{FailAt::write, AtomicWrite::temp_failed},
+                                                    {FailAt::sync, AtomicWrite::temp_failed},
+                                                    {FailAt::rename, AtomicWrite::rename_failed}};
+    for (auto [where, stage] : cases) {
         SCOPED_TRACE(static_cast<int>(where));
         motor_test::TempDir tmp;
         const std::string path = tmp / "ayarlar.ini";
@@ -46,7 +52,7 @@ TEST(Files, FailedAtomicWriteKeepsOldFileByteForByte)
         fs::testing::fail_writes(2, where);
         motor::ConsoleCapture capture;
         EXPECT_FALSE(fs::write_atomic(path, "yeni içerik " + std::string(5000, 'y')));
-        EXPECT_FALSE(fs::write_atomic(path, "ikinci deneme"));
+        EXPECT_EQ(fs::write_atomic_staged(path, "ikinci deneme"), stage);
         EXPECT_EQ(fs::read_file(path), OLD_DATA);
         EXPECT_FALSE(fs::exists(path + ".tmp"));
         ASSERT_EQ(capture.errors().size(), 2u);

@@ -51,6 +51,8 @@ TEST(Paths, UserDataDirPrecedenceAndCreation)
         const char* env_dir;
         const char* xdg_dir;
         std::string expected;
+        // A program's own folder name; empty: the game's.
+        const char* app_name = "";
     };
     const std::string over = tmp / "ASKER HAREKETLERİ/seçilen";
     const Case cases[] = {
@@ -59,12 +61,16 @@ TEST(Paths, UserDataDirPrecedenceAndCreation)
         {nullptr, "", xdg.c_str(), xdg + "/zarvenik"},
         {nullptr, nullptr, "göreli/yol", home + "/.local/share/zarvenik"},
         {nullptr, nullptr, nullptr, home + "/.local/share/zarvenik"},
+        {nullptr, nullptr, xdg.c_str(), xdg + "/AyriProje", "AyriProje"},
+        {nullptr, nullptr, nullptr, home + "/.local/share/AyriProje", "AyriProje"},
+        {over.c_str(), nullptr, nullptr, over, "AyriProje"},
     };
     EnvVar h("HOME", home.c_str());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         EnvVar e("ZARVENIK_VERI_DIZINI", c.env_dir);
         EnvVar x("XDG_DATA_HOME", c.xdg_dir);
+        motor::set_app_data_dir_name(c.app_name);
         motor::set_user_data_dir(c.override_dir ? c.override_dir : "");
         EXPECT_FALSE(std::filesystem::exists(c.expected));
         EXPECT_EQ(motor::user_data_dir(), c.expected);
@@ -72,6 +78,8 @@ TEST(Paths, UserDataDirPrecedenceAndCreation)
         EXPECT_EQ(motor::user_path("oyuncu_profili.json"), c.expected + "/oyuncu_profili.json");
         std::filesystem::remove_all(c.expected);
     }
+    motor::set_app_data_dir_name("");
+    EXPECT_EQ(motor::app_data_dir_name(), "zarvenik");
     motor::set_user_data_dir("");
 }
 

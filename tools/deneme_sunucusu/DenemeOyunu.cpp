@@ -206,6 +206,36 @@ Hesap& DenemeOyunu::hesap_ac(const std::string& saglayici, const std::string& ep
     return hesaplar_[h.kimlik] = h;
 }
 
+Karakter& DenemeOyunu::karakter_ac(const std::string& hesap, const std::string& dunya, const std::string& irk)
+{
+    Karakter k;
+    // Character ids are 32 hexadecimal digits, as the trial launcher insists.
+    k.kimlik = rastgele_hex(16);
+    k.hesap = hesap;
+    k.dunya = dunya;
+    k.irk = irk;
+    k.ad = "Oyuncu " + std::to_string(++sayac_);
+    k.profil = yeni_profil(irk);
+    sohbet_kaydini_yaz(k);
+    return karakterler_[{hesap, dunya}] = k;
+}
+
+std::string DenemeOyunu::konuk_karakteri_ac(const std::string& cihaz_sirri, const std::string& dunya,
+                                           const std::string& irk)
+{
+    std::string kimlik;
+    sunucu_.kilitli([&] {
+        std::string hesap;
+        for (auto& [no, h] : hesaplar_)
+            if (h.saglayici == "guest" && h.cihaz_sirri == cihaz_sirri)
+                hesap = no;
+        if (hesap.empty())
+            hesap = hesap_ac("guest", {}, cihaz_sirri).kimlik;
+        kimlik = karakter_ac(hesap, dunya, irk).kimlik;
+    });
+    return kimlik;
+}
+
 Karakter* DenemeOyunu::karakter_bul(const std::string& hesap, const std::string& dunya)
 {
     auto it = karakterler_.find({hesap, dunya});
@@ -365,15 +395,7 @@ void DenemeOyunu::rotalari_ekle()
                 return Cevap::hata(400, "invalid_race");
             if (karakter_bul(h->kimlik, dunya))
                 return Cevap::hata(409, "character_exists");
-            Karakter k;
-            k.kimlik = "karakter-" + std::to_string(++sayac_);
-            k.hesap = h->kimlik;
-            k.dunya = dunya;
-            k.irk = irk;
-            k.ad = "Oyuncu " + std::to_string(sayac_);
-            k.profil = yeni_profil(irk);
-            sohbet_kaydini_yaz(k);
-            karakterler_[{h->kimlik, dunya}] = k;
+            const Karakter& k = karakter_ac(h->kimlik, dunya, irk);
             return Cevap::basarili({{"character", {{"id", k.kimlik}, {"race", irk}}}});
         });
 
@@ -398,7 +420,11 @@ void DenemeOyunu::rotalari_ekle()
             return Cevap::basarili({{"character",
                                      {{"id", k->kimlik},
                                       {"race", k->irk},
-                                      {"wallet", {{"oyuncu_teknoloji_puani", p["oyuncu_teknoloji_puani"]}}},
+                                      {"wallet",
+                                       {{"oyuncu_teknoloji_puani", p["oyuncu_teknoloji_puani"]},
+                                        {"klan_bagis_puani", p["klan_bagis_puani"]},
+                                        {"ortak_asker_parcasi", p["ortak_asker_parcasi"]},
+                                        {"ortak_komutan_parcasi", p["ortak_komutan_parcasi"]}}},
                                       {"giris_odulu_gun_sayisi", p["giris_odulu_gun_sayisi"]},
                                       {"giris_odulu_alinan_gunler", p["giris_odulu_alinan_gunler"]},
                                       {"giris_odulu_secilen_komutan", p["giris_odulu_secilen_komutan"]}}},

@@ -116,6 +116,10 @@ public:
     void eylem_ekle(const std::string& ad, Eylem eylem);
     // Appends a state extender; they run in the order they were added, after the world view is drawn.
     void durum_eklentisi_ekle(DurumEklentisi eklenti);
+    // A guest account with this device secret (made when there is none) and a new character of that race in
+    // that world, as a client that signed in and chose the race leaves them; gives the character's id.
+    std::string konuk_karakteri_ac(const std::string& cihaz_sirri, const std::string& dunya,
+                                   const std::string& irk);
 
     // ---- The shared world of each world id ----
     // The world record every character of that world sees, in the local world record's layout, with the
@@ -176,6 +180,7 @@ private:
     std::string jeton_ver(const std::string& hesap);
     Hesap& hesap_ac(const std::string& saglayici, const std::string& eposta, const std::string& sir);
     Karakter* karakter_bul(const std::string& hesap, const std::string& dunya);
+    Karakter& karakter_ac(const std::string& hesap, const std::string& dunya, const std::string& irk);
     Cevap komut_isle(Karakter& k, const nlohmann::json& govde);
 
     DenemeSunucusu& sunucu_;
