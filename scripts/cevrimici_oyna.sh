@@ -4,20 +4,9 @@
 # the stand-in runs.
 set -euo pipefail
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$kok/scripts/deneme_sunucusu_ortak.sh"
 "$kok/scripts/kur.sh" "$kok/build"
-cikti="$(mktemp)"
-"$kok/build/deneme_sunucusu" --oyun >"$cikti" &
-sunucu=$!
-trap 'kill "$sunucu" 2>/dev/null || true; rm -f "$cikti"' EXIT
-adres=""
-for _ in $(seq 100); do
-    adres="$(sed -n 's/^DENEME_SUNUCUSU_ADRESI=//p' "$cikti")"
-    [ -n "$adres" ] && break
-    sleep 0.1
-done
-if [ -z "$adres" ]; then
-    echo "Deneme sunucusu başlamadı." >&2
-    exit 1
-fi
-echo "Deneme sunucusu: $adres"
+sunucu=""
+trap '[ -z "$sunucu" ] || kill "$sunucu" 2>/dev/null || true' EXIT
+deneme_sunucusunu_baslat
 ZARVENIK_SUNUCU_ADRESI="$adres" "$kok/build/zarvenik_cevrimici" "$@"

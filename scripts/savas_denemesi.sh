@@ -4,25 +4,14 @@
 # stops when the trial ends. Usage: scripts/savas_denemesi.sh [dunya-1|dunya-2] [options of the trial program]
 set -euo pipefail
 kok="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+. "$kok/scripts/deneme_sunucusu_ortak.sh"
 "$kok/scripts/kur.sh" "$kok/build"
 dunya="${1:-dunya-1}"
 shift || true
-cikti="$(mktemp)"
 veri="$(mktemp -d)"
-"$kok/build/deneme_sunucusu" --oyun >"$cikti" &
-sunucu=$!
-trap 'kill "$sunucu" 2>/dev/null || true; rm -rf "$cikti" "$veri"' EXIT
-adres=""
-for _ in $(seq 100); do
-    adres="$(sed -n 's/^DENEME_SUNUCUSU_ADRESI=//p' "$cikti")"
-    [ -n "$adres" ] && break
-    sleep 0.1
-done
-if [ -z "$adres" ]; then
-    echo "Deneme sunucusu başlamadı." >&2
-    exit 1
-fi
-echo "Deneme sunucusu: $adres"
+sunucu=""
+trap '[ -z "$sunucu" ] || kill "$sunucu" 2>/dev/null || true; rm -rf "$veri"' EXIT
+deneme_sunucusunu_baslat
 echo "Çevrimiçi oyunda konuk olarak gir, $dunya dünyasında ırkını seç ve pencereyi kapat."
 ZARVENIK_SUNUCU_ADRESI="$adres" "$kok/build/zarvenik_cevrimici" --veri-dizini "$veri"
 echo "Savaş denemesi başlıyor."

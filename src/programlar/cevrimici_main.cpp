@@ -24,16 +24,11 @@ int main(int argc, char** argv)
     programlar::Secenekler s;
     if (!programlar::secenekleri_oku(argc, argv, s, "zarvenik_cevrimici", false))
         return 2;
-    if (s.ayrintili)
-        motor::set_console_verbose(true);
-    // Before the connection reads its settings and identity from it.
-    if (!s.veri_dizini.empty())
-        motor::set_user_data_dir(s.veri_dizini);
+    // Before the connection reads its settings and identity from the data folder.
+    programlar::secenekleri_uygula(s);
 
     motor::SceneTree tree;
-    motor::AppOptions o;
-    o.headless = !s.ekran_goruntusu.empty();
-    o.software = s.yazilim;
+    const motor::AppOptions o = programlar::pencere_secenekleri(s);
     // Made first: it installs the text engine's measurer, which the start-up's text fitting uses.
     motor::App app(tree, o);
     if (!app.ok())

@@ -25,17 +25,11 @@ int main(int argc, char** argv)
     programlar::Secenekler s;
     if (!programlar::secenekleri_oku(argc, argv, s, "zarvenik", true))
         return 2;
-    if (s.ayrintili)
-        motor::set_console_verbose(true);
-
     // Before anything reads the profile: the language service picks its language from it.
-    if (!s.veri_dizini.empty())
-        motor::set_user_data_dir(s.veri_dizini);
+    programlar::secenekleri_uygula(s);
 
     motor::SceneTree tree;
-    motor::AppOptions o;
-    o.headless = !s.ekran_goruntusu.empty();
-    o.software = s.yazilim;
+    const motor::AppOptions o = programlar::pencere_secenekleri(s);
     // Made first: it installs the text engine's measurer, which the start-up's text fitting uses.
     motor::App app(tree, o);
     if (!app.ok())

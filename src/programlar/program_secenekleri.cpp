@@ -2,6 +2,7 @@
 #include "programlar/program_secenekleri.hpp"
 
 #include "motor/console.hpp"
+#include "motor/paths.hpp"
 
 #include <charconv>
 #include <cstdlib>
@@ -56,6 +57,22 @@ bool secenekleri_oku(int argc, char** argv, Secenekler& s, const char* program, 
         }
     }
     return true;
+}
+
+void secenekleri_uygula(const Secenekler& s)
+{
+    if (s.ayrintili)
+        motor::set_console_verbose(true);
+    if (!s.veri_dizini.empty())
+        motor::set_user_data_dir(s.veri_dizini);
+}
+
+motor::AppOptions pencere_secenekleri(const Secenekler& s)
+{
+    motor::AppOptions o;
+    o.headless = !s.ekran_goruntusu.empty();
+    o.software = s.yazilim;
+    return o;
 }
 
 } // namespace programlar

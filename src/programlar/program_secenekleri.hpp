@@ -1,6 +1,8 @@
 // The command line both game programs take.
 #pragma once
 
+#include "motor/window.hpp"
+
 #include <string>
 
 namespace programlar {
@@ -24,5 +26,9 @@ struct Secenekler
 // False (with a console line and the usage) for an option it does not know; `deneme_ekrani_var`: whether
 // --deneme-ekrani is among them.
 bool secenekleri_oku(int argc, char** argv, Secenekler& s, const char* program, bool deneme_ekrani_var);
+// Before the tree exists: the verbose console, and the data folder before anything reads from it.
+void secenekleri_uygula(const Secenekler& s);
+// The window: headless when a screenshot is asked for, the software renderer on request.
+motor::AppOptions pencere_secenekleri(const Secenekler& s);
 
 } // namespace programlar

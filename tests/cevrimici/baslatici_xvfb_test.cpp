@@ -22,15 +22,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class XvfbBaslatici : public ::testing::Test
+class XvfbBaslatici : public xvfb_test::XvfbTesti
 {
 protected:
     void SetUp() override
     {
-        if (!xvfb_test::XEkrani::kurulu())
-            GTEST_SKIP() << "Xvfb ya da xdotool kurulu değil (scripts/kur.sh kurar)";
-        ekran_ = xvfb_.baslat();
-        ASSERT_FALSE(ekran_.empty()) << "Xvfb ekran numarası vermedi";
+        XvfbTesti::SetUp();
+        if (!hazir())
+            return;
         ASSERT_GT(sunucu_.baslat(), 0);
         std::filesystem::create_directories(veri_);
     }
@@ -88,8 +87,6 @@ protected:
     std::string karakter_;
     deneme_sunucusu::DenemeSunucusu sunucu_;
     deneme_sunucusu::DenemeOyunu oyun_{sunucu_};
-    xvfb_test::XEkrani xvfb_;
-    std::string ekran_;
 };
 
 TEST_F(XvfbBaslatici, TheSelfTestPassesWithTheCharactersRaceAndFailsWithAnother)

@@ -21,15 +21,14 @@ using xvfb_test::bekle;
 using xvfb_test::calistir;
 using xvfb_test::Surec;
 
-class XvfbOturumu : public ::testing::Test
+class XvfbOturumu : public xvfb_test::XvfbTesti
 {
 protected:
     void SetUp() override
     {
-        if (!xvfb_test::XEkrani::kurulu())
-            GTEST_SKIP() << "Xvfb ya da xdotool kurulu değil (scripts/kur.sh kurar)";
-        ekran_ = xvfb_.baslat();
-        ASSERT_FALSE(ekran_.empty()) << "Xvfb ekran numarası vermedi";
+        XvfbTesti::SetUp();
+        if (!hazir())
+            return;
         ASSERT_GT(sunucu_.baslat(), 0);
     }
 
@@ -97,9 +96,7 @@ protected:
     motor_test::TempDir dizin_;
     deneme_sunucusu::DenemeSunucusu sunucu_;
     deneme_sunucusu::DenemeOyunu oyun_{sunucu_};
-    xvfb_test::XEkrani xvfb_;
     Surec program_;
-    std::string ekran_;
     std::string pencere_;
     double x_ = 0, y_ = 0, w_ = 0, h_ = 0;
 };

@@ -155,4 +155,23 @@ private:
     Surec xvfb_;
 };
 
+// A test with its own X server, skipped where none is installed. The X server outlives what the derived test
+// starts on it (base members go last).
+class XvfbTesti : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!XEkrani::kurulu())
+            GTEST_SKIP() << "Xvfb ya da xdotool kurulu değil (scripts/kur.sh kurar)";
+        ekran_ = xvfb_.baslat();
+        ASSERT_FALSE(ekran_.empty()) << "Xvfb ekran numarası vermedi";
+    }
+    // After the base set-up: whether the test goes on.
+    bool hazir() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    XEkrani xvfb_;
+    std::string ekran_;
+};
+
 } // namespace xvfb_test
