@@ -1,5 +1,6 @@
 // Speed of drawing one frame of a battle headless with the software renderer: 26 units walking, text cached.
 #include "gecici_veri_dizini.hpp"
+#include "tahta_sahnesi.hpp"
 #include "yerellestirme/DilDestegi.hpp"
 #include "motor/paths.hpp"
 #include "motor/renderer.hpp"
@@ -21,44 +22,8 @@ namespace {
 
 using bench_ortak::GeciciVeriDizini;
 
-// The battle scene with only what the board stands on: the main nodes, the army bar, lanes and energy.
-class CizimSahnesi : public oyun::Zarvenik
-{
-public:
-    CizimSahnesi() { oyun::ana_sahne_dugumlerini_kur(*this); }
-
-protected:
-    void _baslangic() override
-    {
-        intro_aktif = false;
-        slot_secim_butonlari[1] = ust_slot_butonu;
-        slot_secim_butonlari[2] = alt_slot_butonu;
-        _asker_secim_ui_olustur();
-        _enerji_ui_olustur();
-        _kale_canlarini_guncelle();
-        _slot_numaralarini_gizle();
-        _normal_slot_pozisyonlarini_kaydet();
-        _ekstra_slot_butonlarini_olustur();
-        _normal_savas_slotlarini_goster();
-    }
-};
-
-// The text engine's measurer and painter in place for as long as the tree lives.
-struct MetinMotoru
-{
-    motor::TextEngineMeasurer olcer{motor::TextEngine::shared()};
-    motor::EngineTextPainter boyayici{motor::TextEngine::shared()};
-    MetinMotoru()
-    {
-        motor::set_text_measurer(&olcer);
-        motor::set_text_painter(&boyayici);
-    }
-    ~MetinMotoru()
-    {
-        motor::set_text_measurer(nullptr);
-        motor::set_text_painter(nullptr);
-    }
-};
+using CizimSahnesi = bench_ortak::TahtaSahnesi<oyun::Zarvenik>;
+using bench_ortak::MetinMotoru;
 
 void BM_SavasKaresi26(benchmark::State& state)
 {

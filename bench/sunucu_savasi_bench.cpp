@@ -1,6 +1,7 @@
 // Speed of showing one server frame of 26 units on the online battle scene and drawing it headless with the
 // software renderer, text cached: every unit matched by id, its stats copied, its animation switched.
 #include "gecici_veri_dizini.hpp"
+#include "tahta_sahnesi.hpp"
 #include "cevrimici/TamSunucuOyunu.hpp"
 #include "motor/paths.hpp"
 #include "motor/renderer.hpp"
@@ -21,42 +22,8 @@ namespace {
 using bench_ortak::GeciciVeriDizini;
 
 // The online scene with only what the board stands on; no connection, no sign-in.
-class SunucuCizimSahnesi : public oyun::TamSunucuOyunu
-{
-public:
-    SunucuCizimSahnesi() { oyun::ana_sahne_dugumlerini_kur(*this); }
-
-protected:
-    void _baslangic() override
-    {
-        intro_aktif = false;
-        slot_secim_butonlari[1] = ust_slot_butonu;
-        slot_secim_butonlari[2] = alt_slot_butonu;
-        _asker_secim_ui_olustur();
-        _enerji_ui_olustur();
-        _kale_canlarini_guncelle();
-        _slot_numaralarini_gizle();
-        _normal_slot_pozisyonlarini_kaydet();
-        _ekstra_slot_butonlarini_olustur();
-        _normal_savas_slotlarini_goster();
-    }
-};
-
-struct MetinMotoru
-{
-    motor::TextEngineMeasurer olcer{motor::TextEngine::shared()};
-    motor::EngineTextPainter boyayici{motor::TextEngine::shared()};
-    MetinMotoru()
-    {
-        motor::set_text_measurer(&olcer);
-        motor::set_text_painter(&boyayici);
-    }
-    ~MetinMotoru()
-    {
-        motor::set_text_measurer(nullptr);
-        motor::set_text_painter(nullptr);
-    }
-};
+using SunucuCizimSahnesi = bench_ortak::TahtaSahnesi<oyun::TamSunucuOyunu>;
+using bench_ortak::MetinMotoru;
 
 // Two full lanes, 13 units a side, as a server sends them (numbers as reals); `vurus` alternates health.
 motor::Array birimler(bool vurus)

@@ -1,11 +1,8 @@
 // An accepted server state applied to the online battle scene: whatever the bytes, only fields of the profile
 // group change, through the profile table, and every number without a fraction lands as a whole number.
-#include "ag/OyunSunucusu.hpp"
+#include "baglanti_ortami.hpp"
 #include "cevrimici/TamSunucuOyunu.hpp"
-#include "hedef_ortami.hpp"
-#include "motor/credentials.hpp"
 #include "motor/json.hpp"
-#include "motor/paths.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -31,17 +28,7 @@ bool tam_gercek_var(const motor::Variant& v)
     return false;
 }
 
-struct Ortam
-{
-    motor::MemoryCredentialStore depo;
-    std::unique_ptr<oyun::OyunSunucusu> baglanti;
-    Ortam()
-    {
-        motor::set_user_data_dir(fuzz::gecici_klasor().yol().string());
-        motor::set_credential_store(&depo);
-        baglanti = std::make_unique<oyun::OyunSunucusu>();
-    }
-};
+using Ortam = fuzz::BaglantiOrtami;
 
 } // namespace
 

@@ -1,12 +1,9 @@
 // A server battle shown by the online battle scene: whatever the bytes, the display ends, every shown unit is
 // one checked server unit on a real lane and cell, the shown map and the soldier list agree, and nothing
 // outside the battle group changes.
-#include "ag/OyunSunucusu.hpp"
+#include "baglanti_ortami.hpp"
 #include "cevrimici/TamSunucuOyunu.hpp"
-#include "hedef_ortami.hpp"
-#include "motor/credentials.hpp"
 #include "motor/json.hpp"
-#include "motor/paths.hpp"
 #include "savas/asker.hpp"
 
 #include <algorithm>
@@ -15,17 +12,7 @@
 
 namespace {
 
-struct Ortam
-{
-    motor::MemoryCredentialStore depo;
-    std::unique_ptr<oyun::OyunSunucusu> baglanti;
-    Ortam()
-    {
-        motor::set_user_data_dir(fuzz::gecici_klasor().yol().string());
-        motor::set_credential_store(&depo);
-        baglanti = std::make_unique<oyun::OyunSunucusu>();
-    }
-};
+using Ortam = fuzz::BaglantiOrtami;
 
 } // namespace
 
