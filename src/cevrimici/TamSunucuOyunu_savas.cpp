@@ -101,6 +101,10 @@ motor::Task<void> TamSunucuOyunu::_savas_goruntusu_yukle()
             b->set_disabled(gonderildi);
         co_return;
     }
+    // The poll goes on while a finished group battle or duel stays on screen: its report is drawn once, not
+    // replayed every two seconds.
+    if (sirali && sunucu_savas_aktif && oyun_bitti && bitti_mi(durum) && tur_no == son_grup_turu)
+        co_return;
     if (sirali)
         son_grup_turu = tur_no;
     const std::uint64_t bu_gorunum = ++savas_gorunumu_no;

@@ -570,6 +570,14 @@ TEST_F(SunucuSavasi, AFriendlyDuelHasItsClockLabelsAndOneTurnOnItsWay)
     EXPECT_FALSE(dugum("DUELLO_SURESI")->is_visible());
     EXPECT_FALSE(dugum("DUELLO_CEKIL")->is_visible());
     EXPECT_NE(s->sonuc_label->plain_text().find("DÜELLODAN ÇEKİLDİN"), std::string::npos);
+
+    // The finished duel stays on screen and is still polled, but its report is not replayed.
+    gorunum_bitsin();
+    const int gosterim = s->gosterim;
+    const std::size_t yuklemeler = istek("GET", "/v2/worlds/dunya-1/game");
+    ASSERT_TRUE(bekle([&] { return istek("GET", "/v2/worlds/dunya-1/game") >= yuklemeler + 2; }, 15.0));
+    gorunum_bitsin();
+    EXPECT_EQ(s->gosterim, gosterim);
 }
 
 TEST_F(SunucuSavasi, AFinishedBattleShownFirstShowsItsTitleAndRowsAsText)
