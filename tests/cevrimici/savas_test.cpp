@@ -545,6 +545,13 @@ TEST_F(SunucuSavasi, AFriendlyDuelHasItsClockLabelsAndOneTurnOnItsWay)
     agac_.process_frame(1.0 / 60.0);
     EXPECT_EQ(s->duel_sure_yazisi->text().rfind("Rakibin hamlesi bekleniyor · ", 0), 0u);
 
+    // The opponent moved: the duel on screen is polled, so the next round is drawn and the clock asks again.
+    ASSERT_TRUE(oyun_->karakteri_degistir(hesap_kimligi(), "dunya-1",
+                                          [](deneme_sunucusu::Karakter& k) { deneme_sunucusu::bekleyen_turu_coz(k); }));
+    ASSERT_TRUE(bekle([&] { return s->son_grup_turu == 2; }, 15.0));
+    gorunum_bitsin();
+    EXPECT_EQ(s->duel_sure_yazisi->text().rfind("Hamleni seç ve TURU BİTİR · ", 0), 0u);
+
     // The round ran out meanwhile and the server's clock moved the duel on: the refused move counts as done
     // once a reload succeeds.
     ASSERT_TRUE(oyun_->karakteri_degistir(hesap_kimligi(), "dunya-1", [](deneme_sunucusu::Karakter& k) {
