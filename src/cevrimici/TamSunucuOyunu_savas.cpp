@@ -10,6 +10,7 @@
 #include "motor/timer.hpp"
 #include "motor/tween.hpp"
 #include "savas/asker.hpp"
+#include "savas/rapor_perdesi.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 
 #include <algorithm>
@@ -24,11 +25,6 @@ using namespace sunucu_savasi;
 
 constexpr const char* RAPOR_PERDESI_ADI = "SUNUCU_RAPOR_PERDESI";
 constexpr const char* DUELLO_DAVETI_ADI = "CANLI_DUELLO_DAVETI";
-// The castle duel's curtain: the same place, size and colour, just below the result text (300).
-constexpr motor::Vec2 PERDE_KONUMU{145.0, 80.0};
-constexpr motor::Vec2 PERDE_BOYUTU{1310.0, 760.0};
-constexpr int PERDE_Z = 299;
-const motor::Color PERDE_RENGI{0.02f, 0.015f, 0.012f, 0.86f};
 
 // Fields the server's properties never write, whatever group they are in: the client keeps them.
 constexpr std::array<std::string_view, 14> ISTEMCI_ALANLARI = {
@@ -176,15 +172,7 @@ motor::Task<void> TamSunucuOyunu::_savas_goruntusu_yukle()
 
     dugumu_kaldir(find_child("ILK_SAVAS_IPUCU", false));
     tur_kuyrugu = motor::Array();
-    if (!find_child(RAPOR_PERDESI_ADI, false)) {
-        auto perde = std::make_unique<motor::ColorRect>(RAPOR_PERDESI_ADI, PERDE_RENGI);
-        perde->set_layout_direction(motor::LayoutDirection::LTR);
-        Dil::konumla(perde.get(), PERDE_KONUMU);
-        perde->set_size(PERDE_BOYUTU);
-        perde->set_z_index(PERDE_Z);
-        perde->set_mouse_filter(motor::MouseFilter::Ignore);
-        Dil::kontrol_ekle(this, std::move(perde));
-    }
+    rapor_perdesi_ekle(*this, RAPOR_PERDESI_ADI);
     _savas_sonucunu_raporla(savas.get_string("title"));
     if (motor::Button* devam = sonuc_devam_butonu.get())
         devam->set_text(Dil::cevir("DEVAM"));

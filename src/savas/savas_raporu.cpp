@@ -4,6 +4,7 @@
 #include "motor/rich_text.hpp"
 #include "motor/scene_tree.hpp"
 #include "savas/asker.hpp"
+#include "savas/rapor_perdesi.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
 #include "sahne/zarvenik.hpp"
 
@@ -201,21 +202,27 @@ std::string Zarvenik::_savas_raporu_metni_al()
 
 // ---- Result screen ----
 
+void rapor_perdesi_ekle(Zarvenik& oyun, const std::string& ad)
+{
+    if (oyun.find_child(ad, false))
+        return;
+    auto perde = std::make_unique<motor::ColorRect>(ad, DUELLO_PERDESI_RENGI);
+    perde->set_layout_direction(motor::LayoutDirection::LTR);
+    Dil::konumla(perde.get(), DUELLO_PERDESI_KONUMU);
+    perde->set_size(DUELLO_PERDESI_BOYUTU);
+    perde->set_z_index(DUELLO_PERDESI_Z);
+    perde->set_mouse_filter(motor::MouseFilter::Ignore);
+    Dil::kontrol_ekle(&oyun, std::move(perde));
+}
+
 void Zarvenik::_savas_sonucunu_raporla(const std::string& baslik)
 {
     motor::RichTextLabel* etiket = sonuc_label.get();
     if (kale_duello_modu && etiket) {
         etiket->set_font_size(DUELLO_RAPOR_FONT_BOYUTU);
         // Once per scene; a hidden fast-mode duel makes no nodes.
-        if (!kale_duello_hizli && !find_child(DUELLO_PERDESI_ADI, false)) {
-            auto perde = std::make_unique<motor::ColorRect>(DUELLO_PERDESI_ADI, DUELLO_PERDESI_RENGI);
-            perde->set_layout_direction(motor::LayoutDirection::LTR);
-            Dil::konumla(perde.get(), DUELLO_PERDESI_KONUMU);
-            perde->set_size(DUELLO_PERDESI_BOYUTU);
-            perde->set_z_index(DUELLO_PERDESI_Z);
-            perde->set_mouse_filter(motor::MouseFilter::Ignore);
-            Dil::kontrol_ekle(this, std::move(perde));
-        }
+        if (!kale_duello_hizli)
+            rapor_perdesi_ekle(*this, DUELLO_PERDESI_ADI);
     }
 
     if (etiket && !kale_duello_hizli) {
