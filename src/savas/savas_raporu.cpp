@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -109,6 +110,28 @@ std::int64_t sayac_degeri(const motor::Dictionary& satir, std::string_view alan)
     return std::max<std::int64_t>(0, deger->as_int(0));
 }
 
+// A counter of a row raised in place, with one look-up for the counter.
+void sayaca_ekle(motor::Dictionary& satir, std::string_view alan, int miktar)
+{
+    motor::Variant& sayac = satir[alan];
+    const std::int64_t onceki = sayac.is_number() ? std::max<std::int64_t>(0, sayac.as_int(0)) : 0;
+    sayac = motor::Variant(onceki + miktar);
+}
+
+// The unit's row; a kind that is hit or heals before any unit of it was counted (an aura) starts with one unit.
+std::optional<motor::Dictionary> rapor_satiri(Zarvenik& oyun, const Asker& asker)
+{
+    const RaporAnahtari anahtar(asker);
+    const motor::Variant* mevcut = oyun.savas_raporu.find(anahtar.gorunum());
+    if (!mevcut || !mevcut->is_dictionary()) {
+        oyun._savas_raporu_askerini_kaydet(asker);
+        mevcut = oyun.savas_raporu.find(anahtar.gorunum());
+        if (!mevcut || !mevcut->is_dictionary())
+            return std::nullopt;
+    }
+    return mevcut->as_dictionary();
+}
+
 } // namespace
 
 // ---- Counting ----
@@ -135,28 +158,26 @@ void Zarvenik::_savas_raporu_deger_ekle(const Asker& asker, const std::string& a
         motor::console_error("Savaş raporunda böyle bir sayaç yok: " + alan);
         return;
     }
-    const RaporAnahtari anahtar(asker);
-    // A kind that is hit or heals before any unit of it was counted (an aura) starts with one unit.
-    const motor::Variant* mevcut = savas_raporu.find(anahtar.gorunum());
-    if (!mevcut || !mevcut->is_dictionary()) {
-        _savas_raporu_askerini_kaydet(asker);
-        mevcut = savas_raporu.find(anahtar.gorunum());
-        if (!mevcut || !mevcut->is_dictionary())
-            return;
-    }
-    // One look-up for the counter, read and written in place.
-    motor::Dictionary satir = mevcut->as_dictionary();
-    motor::Variant& sayac = satir[alan];
-    const std::int64_t onceki = sayac.is_number() ? std::max<std::int64_t>(0, sayac.as_int(0)) : 0;
-    sayac = motor::Variant(onceki + miktar);
+    if (std::optional<motor::Dictionary> satir = rapor_satiri(*this, asker))
+        sayaca_ekle(*satir, alan, miktar);
 }
 
 void Zarvenik::_savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,
                                           int zirh_engeli)
 {
-    _savas_raporu_deger_ekle(saldiran, "verilen", hasar);
-    _savas_raporu_deger_ekle(hedef, "alinan", hasar);
-    _savas_raporu_deger_ekle(hedef, "zirh", zirh_engeli);
+    // Every hit of a battle lands here: the target's row is looked up once for both of its counters.
+    if (hasar > 0) {
+        if (std::optional<motor::Dictionary> satir = rapor_satiri(*this, saldiran))
+            sayaca_ekle(*satir, "verilen", hasar);
+    }
+    if (hasar <= 0 && zirh_engeli <= 0)
+        return;
+    if (std::optional<motor::Dictionary> satir = rapor_satiri(*this, hedef)) {
+        if (hasar > 0)
+            sayaca_ekle(*satir, "alinan", hasar);
+        if (zirh_engeli > 0)
+            sayaca_ekle(*satir, "zirh", zirh_engeli);
+    }
 }
 
 void Zarvenik::_savas_raporu_iyilesme_kaydet(const Asker& asker, int miktar)
