@@ -818,6 +818,14 @@ public:
     // Where the pass found the unit it hands to _askerin_turunu_oynat in askerler, so the action's checks
     // need not look for it from the front.
     std::size_t asker_yeri_ipucu = 0;
+    // The ticks' rest, once a tick had work to await (the burn still to come after the poison, when
+    // `yanik_sirada`), then the action.
+    motor::Task<void> _askerin_tikten_sonra_oynat(const std::shared_ptr<Asker>& asker, const std::string& taraf,
+                                                  motor::Task<bool> tik, bool yanik_sirada);
+    // The unit's own action in its side's pass, after the ticks.
+    motor::Task<void> _askerin_eylemini_oynat(const std::shared_ptr<Asker>& asker);
+    // Not dying, the battle not over, and still in askerler (tried first where the pass found it).
+    bool asker_sirada_mi(const Asker& a) const;
     // A scaled battle wait: nothing in fast mode, for 0 s or less, or once the turn's budget is spent.
     virtual motor::Task<void> _tur_bekle(double sure);
     // The scaled duration of a nominal wait in seconds (x0.12, at least 0.01, capped by the turn's budget).

@@ -242,8 +242,52 @@ motor::Task<void> Zarvenik::_mevcut_askerleri_yurut(std::string taraf)
     }
 }
 
+bool Zarvenik::asker_sirada_mi(const Asker& a) const
+{
+    if (oyun_bitti || a.oluyor)
+        return false;
+    const std::size_t yer = asker_yeri_ipucu;
+    return (yer < askerler.size() && askerler[yer].get() == &a) || askerler_icinde_mi(&a);
+}
+
 motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& asker,
                                                   const std::string& taraf)
+{
+    // Poison and burns tick for both sides, before the side filter. Most units have neither, and in the
+    // other side's pass nothing else befalls them: those get no coroutine frame at all.
+    motor::Task<bool> zehir = _kobra_zehir_hasarini_uygula(asker);
+    if (zehir.valid())
+        return _askerin_tikten_sonra_oynat(asker, taraf, std::move(zehir), true);
+    if (!asker_sirada_mi(*asker))
+        return {};
+    motor::Task<bool> yanik = _kul_yanigi_hasarini_uygula(asker);
+    if (yanik.valid())
+        return _askerin_tikten_sonra_oynat(asker, taraf, std::move(yanik), false);
+    if (!asker_sirada_mi(*asker) || asker->taraf != taraf)
+        return {};
+    return _askerin_eylemini_oynat(asker);
+}
+
+motor::Task<void> Zarvenik::_askerin_tikten_sonra_oynat(const std::shared_ptr<Asker>& asker,
+                                                        const std::string& taraf, motor::Task<bool> tik,
+                                                        bool yanik_sirada)
+{
+    // A tick that killed the unit ends its place in the pass.
+    if (co_await std::move(tik) || !asker_sirada_mi(*asker))
+        co_return;
+    if (yanik_sirada) {
+        motor::Task<bool> yanik = _kul_yanigi_hasarini_uygula(asker);
+        if (yanik.valid() && co_await std::move(yanik))
+            co_return;
+        if (!asker_sirada_mi(*asker))
+            co_return;
+    }
+    if (asker->taraf != taraf)
+        co_return;
+    co_await _askerin_eylemini_oynat(asker);
+}
+
+motor::Task<void> Zarvenik::_askerin_eylemini_oynat(const std::shared_ptr<Asker>& asker)
 {
     Asker& a = *asker;
     // After every awaited step: the battle may be over, or the unit dead or dying. Its last known place in
@@ -267,19 +311,6 @@ motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& 
     // A hook with nothing to do answers with an empty task: false, with no frame to await.
     motor::Task<bool> kanca;
     bool kullanildi = false;
-
-    // Poison and burns tick for both sides, before the side filter.
-    if ((kanca = _kobra_zehir_hasarini_uygula(asker)).valid())
-        kullanildi = co_await std::move(kanca);
-    if (kullanildi || !gecerli())
-        co_return;
-    kullanildi = false;
-    if ((kanca = _kul_yanigi_hasarini_uygula(asker)).valid())
-        kullanildi = co_await std::move(kanca);
-    if (kullanildi || !gecerli())
-        co_return;
-    if (a.taraf != taraf)
-        co_return;
 
     _zirhli_ork_tur_sayaci_arttir(a);
     kullanildi = false;
