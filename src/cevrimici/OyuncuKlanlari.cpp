@@ -46,7 +46,12 @@ motor::Label* OyuncuKlanlari::_yazi(const std::string& ad, const std::string& ya
     etiket->set_custom_minimum_size({SUTUN_GENISLIGI, font * 1.6});
     etiket->set_horizontal_alignment(Dil::sagdan_sola_mi() ? motor::HorizontalAlignment::Right
                                                            : motor::HorizontalAlignment::Left);
+    // Names of other players are often Latin; the line still reads right to left in such a language.
+    if (Dil::sagdan_sola_mi())
+        etiket->set_text_direction(motor::TextDirection::RTL);
     etiket->set_mouse_filter(motor::MouseFilter::Ignore);
+    // The column keeps its width, clear of the scroll bar at the right.
+    etiket->set_h_size_flags(motor::SIZE_SHRINK_BEGIN);
     return static_cast<motor::Label*>(sutun_->add_child(std::move(etiket)));
 }
 
@@ -58,6 +63,7 @@ motor::Button* OyuncuKlanlari::_buton(const std::string& ad, const std::string& 
     buton->set_custom_minimum_size({SUTUN_GENISLIGI, BUTON_YUKSEKLIGI});
     buton->set_font_size(20);
     buton->set_disabled(pasif);
+    buton->set_h_size_flags(motor::SIZE_SHRINK_BEGIN);
     // A disabled choice sends nothing, so it is never connected.
     if (!pasif)
         buton->pressed.connect(std::move(islem));
@@ -105,6 +111,7 @@ void OyuncuKlanlari::kur(TamSunucuOyunu& oyun)
         girdi->set_font_size(21);
         girdi->set_custom_minimum_size({SUTUN_GENISLIGI, BUTON_YUKSEKLIGI});
         girdi->set_focus_mode(motor::FocusMode::All);
+        girdi->set_h_size_flags(motor::SIZE_SHRINK_BEGIN);
         motor::Weak<motor::LineEdit> ad_alani(static_cast<motor::LineEdit*>(sutun_->add_child(std::move(girdi))));
         _buton("KLAN_KUR", Dil::cevir("KLAN KUR"), [sahne, ad_alani] {
             if (motor::LineEdit* a = ad_alani.get())

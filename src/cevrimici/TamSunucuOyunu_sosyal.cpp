@@ -280,14 +280,11 @@ void TamSunucuOyunu::_arena_siralama_listesi_ac(int grup, int sayfa)
     const std::size_t ilk = static_cast<std::size_t>(sayfa) * SIRALAMA_SAYFASI;
     for (std::size_t i = ilk; i < satirlar.size() && i < ilk + SIRALAMA_SAYFASI; ++i) {
         const motor::Dictionary kayit = satirlar[i].as_dictionary();
-        motor::Label* l = duz_yazi(
+        duz_yazi(
             *this, katman, "SATIR_" + std::to_string(i - ilk),
             motor::format(kalip, {i + 1, kayit.get_string("ad"), kayit::tam(kayit, "puan"),
                                   kayit::tam(kayit, "tamamlanan_bolum")}),
             {300.0, 272.0 + 52.0 * static_cast<double>(i - ilk)}, {1000.0, 44.0}, 24);
-        // A line that opens with a number and a Latin name still reads right to left in such a language.
-        if (l && Dil::sagdan_sola_mi())
-            l->set_text_direction(motor::TextDirection::RTL);
     }
 
     const bool son = static_cast<std::size_t>(sayfa + 1) * SIRALAMA_SAYFASI >= satirlar.size();

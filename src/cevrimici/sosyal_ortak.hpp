@@ -36,6 +36,9 @@ inline motor::Label* duz_yazi(Zarvenik& oyun, motor::Control* ebeveyn, const std
         return nullptr;
     l->set_name(ad);
     l->set_text(metin);
+    // A line that opens with a Latin name still reads right to left in such a language.
+    if (Dil::sagdan_sola_mi())
+        l->set_text_direction(motor::TextDirection::RTL);
     Dil::metni_sigdir(l, font, boyut.x);
     return l;
 }

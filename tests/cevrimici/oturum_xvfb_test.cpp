@@ -43,44 +43,13 @@ protected:
              "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
             {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "XDG_DATA_HOME", "WAYLAND_DISPLAY"});
     }
-    std::string xdotool(const std::string& arguman)
-    {
-        return "DISPLAY=" + ekran_ + " /usr/bin/xdotool " + arguman;
-    }
-    // Finds the window and how the canvas sits in it.
+    std::string xdotool(const std::string& arguman) { return pencere_.xdotool(arguman); }
     bool pencereyi_bul()
     {
-        return bekle([&] {
-            auto k = calistir(xdotool("search --name Zarvenik"));
-            if (!k || k->empty())
-                return false;
-            pencere_ = k->substr(0, k->find('\n'));
-            auto g = calistir(xdotool("getwindowgeometry --shell " + pencere_));
-            if (!g)
-                return false;
-            auto deger = [&](const std::string& ad) {
-                const auto i = g->find(ad + "=");
-                return i == std::string::npos ? -1.0 : std::stod(g->substr(i + ad.size() + 1));
-            };
-            x_ = deger("X");
-            y_ = deger("Y");
-            w_ = deger("WIDTH");
-            h_ = deger("HEIGHT");
-            return w_ > 0 && h_ > 0;
-        });
+        pencere_.ekran_ver(ekran_);
+        return pencere_.bul();
     }
-    // Clicks a canvas point through the letterboxed window.
-    bool tikla(double cx, double cy)
-    {
-        const double olcek = std::min(w_ / 1600.0, h_ / 900.0);
-        const double ox = x_ + (w_ - 1600.0 * olcek) / 2.0, oy = y_ + (h_ - 900.0 * olcek) / 2.0;
-        const int px = static_cast<int>(ox + cx * olcek), py = static_cast<int>(oy + cy * olcek);
-        const bool tamam = calistir(xdotool("mousemove " + std::to_string(px) + " " + std::to_string(py) +
-                                            " sleep 0.15 click 1"))
-                               .has_value();
-        std::this_thread::sleep_for(300ms);
-        return tamam;
-    }
+    bool tikla(double cx, double cy) { return pencere_.tikla(cx, cy); }
     std::size_t istek(const std::string& yontem, const std::string& yol) const
     {
         return sunucu_.istek_sayisi(yontem, yol);
@@ -97,8 +66,7 @@ protected:
     deneme_sunucusu::DenemeSunucusu sunucu_;
     deneme_sunucusu::DenemeOyunu oyun_{sunucu_};
     Surec program_;
-    std::string pencere_;
-    double x_ = 0, y_ = 0, w_ = 0, h_ = 0;
+    xvfb_test::XvfbPencere pencere_;
 };
 
 TEST_F(XvfbOturumu, AGuestPlaysASessionAndFindsTheStateAfterStartingAgain)

@@ -155,6 +155,16 @@ std::vector<Hesap> DenemeOyunu::hesaplar() const
     return h;
 }
 
+std::optional<json> DenemeOyunu::durum_al(const std::string& hesap, const std::string& dunya)
+{
+    std::optional<json> d;
+    sunucu_.kilitli([&] {
+        if (Karakter* k = karakter_bul(hesap, dunya))
+            d = durum_ver(*k);
+    });
+    return d;
+}
+
 bool DenemeOyunu::karakteri_degistir(const std::string& hesap, const std::string& dunya,
                                      const std::function<void(Karakter&)>& degisiklik)
 {

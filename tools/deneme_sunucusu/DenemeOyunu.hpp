@@ -134,6 +134,8 @@ public:
     // ---- Looking in ----
     std::optional<Karakter> karakter(const std::string& hesap, const std::string& dunya) const;
     std::vector<Hesap> hesaplar() const;
+    // The state that character's client would get now (tests look at it); nullopt without the character.
+    std::optional<nlohmann::json> durum_al(const std::string& hesap, const std::string& dunya);
     // Changes a character in place (tests set up a state); false when there is none.
     bool karakteri_degistir(const std::string& hesap, const std::string& dunya,
                             const std::function<void(Karakter&)>& degisiklik);
