@@ -1,6 +1,7 @@
 // Two players of one world, each in the online program on a virtual X server of its own, against the
-// stand-in: they meet in the player directory, one invites the other to a friendly duel that the other
-// accepts from the invitation panel, and one founds a clan that the other applies to and is accepted into.
+// stand-in: they chat in the general channel, meet in the player directory, one invites the other to a
+// friendly duel that the other accepts from the invitation panel, and one founds a clan that the other
+// applies to and is accepted into.
 // Every step waits on what the stand-in saw (requests, states), never on a fixed sleep alone, so a slow
 // sanitizer build passes too. Pictures go to ZARVENIK_MENU_GORUNTULERI when it is set.
 #include "cevrimici/xvfb_ortami.hpp"
@@ -9,6 +10,7 @@
 #include "deneme_sunucusu/DenemeSunucusu.hpp"
 #include "motor/test_temp_dir.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -71,6 +73,14 @@ protected:
         return hesap;
     }
     json durum(const std::string& hesap) { return oyun_.durum_al(hesap, "dunya-1").value_or(json::object()); }
+    // Whether that player's world view holds a chat line with this text.
+    bool mesaj_var(const std::string& hesap, const std::string& metin)
+    {
+        const json m = durum(hesap)["world_view"]["mesajlar"];
+        return m.is_array() && std::any_of(m.begin(), m.end(), [&](const json& satir) {
+                   return satir.is_object() && satir.value("metin", "") == metin;
+               });
+    }
     std::chrono::steady_clock::time_point temas(const std::string& hesap)
     {
         auto k = oyun_.karakter(hesap, "dunya-1");
@@ -98,8 +108,10 @@ protected:
     std::string hesap_a_, hesap_b_, klasor_;
 };
 
-TEST_F(IkiOyuncuXvfb, TwoPlayersDuelAndShareAClan)
+TEST_F(IkiOyuncuXvfb, TwoPlayersChatDuelAndShareAClan)
 {
+    // The chat rules' acceptance has its own tests; here both may write at once.
+    oyun_.sohbet_kurallari_ayarla(false, "1");
     hesap_a_ = oyuncu_ac(a_, dizin_a_);
     ASSERT_FALSE(hesap_a_.empty());
     hesap_b_ = oyuncu_ac(b_, dizin_b_);
@@ -114,6 +126,29 @@ TEST_F(IkiOyuncuXvfb, TwoPlayersDuelAndShareAClan)
     const std::string kimlik_b = oyun_.karakter(hesap_b_, "dunya-1")->kimlik;
     ASSERT_TRUE(yeniledi(hesap_a_));
     ASSERT_TRUE(yeniledi(hesap_b_));
+
+    // ---- Chat: Ada writes in the general channel from the hub's messages button, Bora reads and answers
+    // (his hub is mirrored in Arabic; the messages screen is not).
+    ASSERT_TRUE(a_.tikla(1127, 48));
+    std::this_thread::sleep_for(800ms);
+    ASSERT_TRUE(a_.tikla(700, 777));
+    ASSERT_TRUE(a_.yaz("Selam Bora"));
+    ASSERT_TRUE(a_.tikla(1390, 777));
+    ASSERT_TRUE(bekle([&] { return mesaj_var(hesap_b_, "Selam Bora"); }, 30s)) << "mesaj gitmedi";
+    ASSERT_TRUE(b_.tikla(1600 - 1127, 48));
+    ASSERT_TRUE(yeniledi(hesap_b_));
+    ASSERT_TRUE(b_.tikla(700, 777));
+    ASSERT_TRUE(b_.yaz("Merhaba Ada"));
+    ASSERT_TRUE(b_.tikla(1390, 777));
+    ASSERT_TRUE(bekle([&] { return mesaj_var(hesap_a_, "Merhaba Ada"); }, 30s)) << "cevap gitmedi";
+    ASSERT_TRUE(yeniledi(hesap_a_));
+    ASSERT_TRUE(yeniledi(hesap_b_));
+    resim(a_, "sohbet_tr");
+    resim(b_, "sohbet_ar");
+    // Back to the hubs by the messages screen's "GERİ".
+    ASSERT_TRUE(a_.tikla(130, 60));
+    ASSERT_TRUE(b_.tikla(130, 60));
+    std::this_thread::sleep_for(800ms);
 
     // ---- Friendly duel: the directory (Ada (SEN), Ay Işığı, Bora, ...), Bora's live profile, the invite.
     ASSERT_TRUE(a_.tikla(168, 120));
