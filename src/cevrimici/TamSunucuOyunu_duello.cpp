@@ -26,12 +26,8 @@ void TamSunucuOyunu::_duel_bekleme_ekrani()
     if (!katman)
         return;
     _panel_yazisi_ekle(katman, "DOSTLUK DÜELLOSU", {300.0, 150.0}, {1000.0, 60.0}, 38, true);
-    // The duel clock's label; the seconds come from the invitation as the state last brought it.
-    const std::int64_t saniye =
-        std::max<std::int64_t>(0, kayit::tam(_durum().get_dictionary("duel"), "seconds_left"));
-    cevrimici::duz_yazi(*this, katman, "DUELLO_SAATI",
-                        Dil::cevir("Kabul / ret bekleniyor · ") + std::to_string(saniye) + Dil::cevir(" sn"),
-                        {300.0, 250.0}, {1000.0, 44.0}, 28, true);
+    // The duel clock's label: it counts down from the invitation's seconds as the state last brought them.
+    duel_sure_yazisi = cevrimici::duz_yazi(*this, katman, "DUELLO_SAATI", {}, {300.0, 250.0}, {1000.0, 44.0}, 28, true);
     _panel_yazisi_ekle(katman,
                        "Rakibin daveti kabul etmesi gerekiyor.\nPuan ve ödül yok. Kabul edilince iki taraf da "
                        "kendi ordusunu yönetir.",
@@ -39,6 +35,7 @@ void TamSunucuOyunu::_duel_bekleme_ekrani()
     if (motor::Button* b = _panel_butonu_ekle(katman, "DAVETİ İPTAL ET", {600.0, 500.0}, {400.0, 72.0},
                                               [this] { _komut_baslat("duel_cancel"); }))
         b->set_name("DAVETI_IPTAL_ET");
+    _duel_sure_yazisini_guncelle();
 }
 
 void TamSunucuOyunu::_duel_davetini_guncelle()

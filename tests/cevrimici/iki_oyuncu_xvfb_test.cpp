@@ -175,14 +175,15 @@ TEST_F(IkiOyuncuXvfb, TwoPlayersChatDuelAndShareAClan)
     resim(a_, "duello_savasi_tr");
     resim(b_, "duello_savasi_ar");
 
-    // The duel itself is the server battle's business; here it is over and both are back on the main menu.
-    for (const std::string& h : {hesap_a_, hesap_b_})
-        oyun_.karakteri_degistir(h, "dunya-1", [](deneme_sunucusu::Karakter& k) {
-            k.savas = json::object();
-            k.gorunum = "main";
-        });
-    ASSERT_TRUE(yeniledi(hesap_a_));
-    ASSERT_TRUE(yeniledi(hesap_b_));
+    // Each leaves the duel by its forfeit button, then the report's "DEVAM".
+    for (auto [i, h] : {std::pair{&a_, hesap_a_}, std::pair{&b_, hesap_b_}}) {
+        ASSERT_TRUE(i->tikla(1440, 830));
+        ASSERT_TRUE(bekle([&] { return durum(h)["battle"].value("status", "") == "loss"; }, 30s)) << "çekilinmedi";
+        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(i->tikla(800, 805));
+        ASSERT_TRUE(bekle([&] { return durum(h)["battle"].empty(); }, 30s)) << "savaştan çıkılmadı";
+    }
+    std::this_thread::sleep_for(1s);
 
     // ---- Clan: Ada founds "Kurtlar" from the hub's clan tile.
     ASSERT_TRUE(a_.tikla(1442, 583));

@@ -276,6 +276,7 @@ TEST_F(Sosyal, TheIncomingDuelPanelIsHiddenDuringAServerBattle)
 TEST_F(Sosyal, TheDuelWaitingScreenShowsTheClockAndCancels)
 {
     durum().set("duel", Dictionary{{"seconds_left", 57.0}});
+    sahne_->_duel_saati_esitle(); // as every applied state does
     sahne_->sunucu_savas_aktif = true;
     sahne_->_duel_bekleme_ekrani();
     ASSERT_EQ(katman_adi(), "CANLI_DUELLO_BEKLEME");
