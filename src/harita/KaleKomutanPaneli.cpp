@@ -142,7 +142,11 @@ void KaleKomutanPaneli::_kaydet(const std::string& oyuncu, const std::string& ra
     }
     if (motor::Label* l = durum.get())
         l->set_text(Dil::bicimli_cevir(mesaj));
+    _secimi_goster(oyuncu, kontrol);
+}
 
+void KaleKomutanPaneli::_secimi_goster(const std::string& oyuncu, motor::Control* kontrol)
+{
     // The control shows what is stored, so a refused choice snaps back; no change signal is raised.
     const motor::Dictionary simdiki = _cephe_al();
     if (auto* secim = dynamic_cast<motor::CheckBox*>(kontrol)) {

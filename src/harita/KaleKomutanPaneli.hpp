@@ -36,6 +36,8 @@ public:
 
     // The front as the world holds it now (empty without a world).
     motor::Dictionary _cephe_al() const;
+    // Sets the member's control to the choice the world holds now.
+    void _secimi_goster(const std::string& oyuncu, motor::Control* kontrol);
 
 protected:
     void _process(double sure) override;

@@ -43,6 +43,8 @@ public:
     bool has_scene(const std::string& name) const { return factories_.count(name) != 0; }
     // Replaces the current scene after this frame's work; false for an unknown name.
     bool change_scene(const std::string& name);
+    // A change asked for this frame has not happened yet.
+    bool scene_change_pending() const { return scene_change_pending_; }
     // Replaces the current scene now (start-up and tests).
     Node* set_current_scene(std::unique_ptr<Node> scene);
     template <class T>

@@ -2,6 +2,7 @@
 // the root and the online battle scene registered in the scene factory.
 #include "ag/OyunSunucusu.hpp"
 #include "cevrimici/SunucuDunyasi.hpp"
+#include "cevrimici/TamSunucuHarita.hpp"
 #include "cevrimici/TamSunucuOyunu.hpp"
 #include "motor/console.hpp"
 #include "motor/paths.hpp"
@@ -41,6 +42,8 @@ int main(int argc, char** argv)
     tree.add_root_child(std::make_unique<oyun::SunucuDunyasi>());
     tree.register_scene(SAVAS_SAHNESI,
                         [] { return std::unique_ptr<motor::Node>(oyun::tam_sunucu_sahnesi_olustur()); });
+    tree.register_scene(std::string(oyun::HaritaEkrani::SAHNE_ADI),
+                        [] { return std::unique_ptr<motor::Node>(std::make_unique<oyun::TamSunucuHarita>()); });
     tree.set_current_scene(oyun::tam_sunucu_sahnesi_olustur());
 
     if (o.headless)

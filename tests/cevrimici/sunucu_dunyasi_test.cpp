@@ -1,6 +1,6 @@
 // The online world: the castle display names, the world node taking the server's world view (and storing
 // nothing), the castle entry through the server, and the stand-in's shared world seen by each character.
-#include "cevrimici_ortami.hpp"
+#include "sunucu_dunyasi_ortami.hpp"
 
 #include "cevrimici/KaleAdlari.hpp"
 #include "cevrimici/SunucuDunyasi.hpp"
@@ -40,39 +40,6 @@ Dictionary ornek_gorunum(const std::string& ork_kalesi, const std::string& elf_k
         {"oyuncu_haklari", Dictionary()},
     };
 }
-
-class SunucuDunyasiTesti : public CevrimiciTesti
-{
-protected:
-    void SetUp() override
-    {
-        CevrimiciTesti::SetUp();
-        dunya_ = static_cast<SunucuDunyasi*>(agac_.add_root_child(std::make_unique<SunucuDunyasi>()));
-        agac_.register_scene("zarvenik", [] {
-            auto sahne = std::make_unique<CevrimiciSahne>();
-            oyun::ana_sahne_dugumlerini_kur(*sahne);
-            return std::unique_ptr<motor::Node>(std::move(sahne));
-        });
-    }
-    void TearDown() override
-    {
-        agac_.set_current_scene(nullptr);
-        dunya_->free();
-        CevrimiciTesti::TearDown();
-    }
-    // The commands the client sent, by action.
-    std::vector<json> komutlar(const std::string& eylem)
-    {
-        std::vector<json> sonuc;
-        for (const deneme_sunucusu::Istek& i : sunucu_.gunluk())
-            if (const json g = i.json(); i.yol == "/v2/worlds/dunya-1/game/command" && g.is_object() &&
-                                         g.value("action", "") == eylem)
-                sonuc.push_back(g);
-        return sonuc;
-    }
-
-    SunucuDunyasi* dunya_ = nullptr;
-};
 
 TEST_F(SunucuDunyasiTesti, EachViewReplacesTheRecordWholeAndAnEmptyOneLeavesTheWorldNotReady)
 {
@@ -189,10 +156,7 @@ TEST_F(SunucuDunyasiTesti, EnteringACastleMatchAnswersFalseAtOnceAndGoesThroughT
     const motor::ObjectId eski = agac_.current_scene()->object_id();
     EXPECT_FALSE(dunya_->kale_macina_gir("kale_028"));
     EXPECT_TRUE(komutlar("castle_interact").empty());
-    // The battle scene takes over: the fixture's pointer follows it.
-    ASSERT_TRUE(bekle([&] { return agac_.current_scene() && agac_.current_scene()->object_id() != eski; }));
-    sahne_ = dynamic_cast<CevrimiciSahne*>(agac_.current_scene());
-    ASSERT_NE(sahne_, nullptr);
+    ASSERT_TRUE(savas_sahnesine_gecildi(eski));
     sakinles();
     EXPECT_EQ(sahne_->son(), "battle");
     const std::vector<json> gonderilen = komutlar("castle_interact");
