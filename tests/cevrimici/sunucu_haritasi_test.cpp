@@ -91,6 +91,20 @@ protected:
         });
     }
 
+    // A match of the player waiting at kale_028.
+    void bekleyen_mac_kur()
+    {
+        oyun_->dunyayi_degistir("dunya-1", [&](json& w) {
+            w["seferler"]["20500"] = {
+                {"bitti", false},
+                {"duellolar",
+                 {{"kale_028",
+                   {{"faz", "savas"},
+                    {"maclar",
+                     {{{"id", "20500:kale_028:0"}, {"durum", "bekliyor"}, {"sol", {{"bot_id", ben_}}}}}}}}}}};
+        });
+    }
+
     TamSunucuHarita* harita_ = nullptr;
     std::string ben_;
 };
@@ -282,14 +296,7 @@ TEST_F(SunucuHaritasi, TheExtraTurnToggleIsSentWithAnEmptyOpponentAndFollowsTheS
 TEST_F(SunucuHaritasi, AWaitingMatchTakesThePlayerToTheBattleScene)
 {
     haritayi_ac();
-    oyun_->dunyayi_degistir("dunya-1", [&](json& w) {
-        w["seferler"]["20500"] = {
-            {"bitti", false},
-            {"duellolar",
-             {{"kale_028",
-               {{"faz", "savas"},
-                {"maclar", {{{"id", "20500:kale_028:0"}, {"durum", "bekliyor"}, {"sol", {{"bot_id", ben_}}}}}}}}}}};
-    });
+    bekleyen_mac_kur();
     const motor::ObjectId eski = harita_->object_id();
     const oyun::HaritaKalesi k = *harita_->_kale_bilgisini_id_ile_al("kale_028");
     harita_->_oyuncuyu_kale_savasina_kaydet(k);
@@ -301,14 +308,7 @@ TEST_F(SunucuHaritasi, AWaitingMatchTakesThePlayerToTheBattleScene)
 TEST_F(SunucuHaritasi, AnAnswerThatComesAfterTheMapWasReplacedChangesNothing)
 {
     haritayi_ac();
-    oyun_->dunyayi_degistir("dunya-1", [&](json& w) {
-        w["seferler"]["20500"] = {
-            {"bitti", false},
-            {"duellolar",
-             {{"kale_028",
-               {{"faz", "savas"},
-                {"maclar", {{{"id", "20500:kale_028:0"}, {"durum", "bekliyor"}, {"sol", {{"bot_id", ben_}}}}}}}}}}};
-    });
+    bekleyen_mac_kur();
     agac_.register_scene("BASKA", [] { return std::make_unique<motor::Node>("BASKA_SAHNE"); });
     // Another scene is asked for in the very frame the answer arrives, before the map's continuation runs.
     baglanti()->islem_bitti.connect(harita_, [this] { agac_.change_scene("BASKA"); });
