@@ -134,6 +134,9 @@ template <class K> bool bekle(K kosul, std::chrono::milliseconds sure = 20s)
 class XEkrani
 {
 public:
+    // Asked to end first, so it removes its lock and socket for the next server that takes the display.
+    ~XEkrani() { xvfb_.bitir(SIGTERM); }
+
     static bool kurulu() { return access("/usr/bin/Xvfb", X_OK) == 0 && access("/usr/bin/xdotool", X_OK) == 0; }
     // The display name (":N"), or empty when the server did not start.
     std::string baslat()
