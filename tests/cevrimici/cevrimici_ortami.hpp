@@ -201,6 +201,13 @@ protected:
     {
         return ag_test::kareleri_calistir(agac_, kosul, saniye);
     }
+    // A request sent straight through the client (a Google poll) is in flight without the connection's
+    // busy flag; on a loaded machine it may not have reached the server within a few frames.
+    bool aktarim_var()
+    {
+        auto* h = agac_.find_service<motor::HttpService>();
+        return h && h->in_flight() > 0;
+    }
     // Frames until no request of the scene's is in flight (the server log has stopped growing for a few
     // frames and the connection is idle).
     bool istek_suruyor()
@@ -212,7 +219,7 @@ protected:
                 h->wait(3);
         }
         oyun::OyunSunucusu* s = baglanti();
-        return sunucu_.istek_sayisi() != once || s->mesgul ||
+        return sunucu_.istek_sayisi() != once || s->mesgul || aktarim_var() ||
                (sahne_ && (sahne_->giris_isleniyor || sahne_->komut_isleniyor));
     }
     void sakinles()
@@ -229,7 +236,7 @@ protected:
             if (auto* h = agac_.find_service<motor::HttpService>())
                 h->wait(3);
         }
-        return sunucu_.istek_sayisi() != once || baglanti()->mesgul;
+        return sunucu_.istek_sayisi() != once || baglanti()->mesgul || aktarim_var();
     }
     void ag_sakinles()
     {
