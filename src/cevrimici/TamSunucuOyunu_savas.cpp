@@ -295,7 +295,8 @@ motor::Task<void> TamSunucuOyunu::_birimleri_goster(motor::Array birimler, motor
     for (const auto& [kimlik, asker] : sunucu_birimleri) {
         if (sonuc.count(kimlik) || !asker)
             continue;
-        std::erase_if(askerler, [&](const std::shared_ptr<Asker>& a) { return a == asker; });
+        // The structured binding is captured by a named reference: clang 14 cannot capture one directly.
+        std::erase_if(askerler, [&birim = asker](const std::shared_ptr<Asker>& a) { return a == birim; });
         motor::spawn(this, _olum_gorselini_sonlandir(asker));
     }
     ag_gorseli_yukleniyor = false;

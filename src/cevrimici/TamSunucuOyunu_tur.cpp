@@ -132,10 +132,12 @@ void TamSunucuOyunu::_tur_saldiri_hazirligi_baslat()
         ag_hazirlik_birimleri.push_back(
             {motor::Weak<motor::AnimatedSprite2D>(resim), olcek, renk, asker,
              asker->ag_animasyon.empty() ? std::string("yurume") : asker->ag_animasyon});
+        // The structured binding is captured by a named reference: clang 14 cannot capture one directly.
+        const Asker& birim = *asker;
         const bool hedef_var = std::any_of(sunucu_birimleri.begin(), sunucu_birimleri.end(), [&](const auto& d) {
             const std::shared_ptr<Asker>& o = d.second;
-            return o && o->taraf != asker->taraf && o->slot == asker->slot &&
-                   std::abs(o->konum - asker->konum) <= std::max(1, asker->menzil);
+            return o && o->taraf != birim.taraf && o->slot == birim.slot &&
+                   std::abs(o->konum - birim.konum) <= std::max(1, birim.menzil);
         });
         if (hedef_var) {
             _asker_animasyonunu_degistir(*asker, "saldiri");
