@@ -1,14 +1,8 @@
 // Speed of an accepted server state: the reply applied by the connection, its profile written into the online
 // battle scene through the profile table, and the hub rebuilt from it.
-#include "ag/OyunSunucusu.hpp"
-#include "cevrimici/TamSunucuOyunu.hpp"
+#include "cevrimici_sahnesi.hpp"
 #include "deneme_sunucusu/DenemeOyunu.hpp"
-#include "gecici_veri_dizini.hpp"
-#include "motor/credentials.hpp"
 #include "motor/json.hpp"
-#include "motor/paths.hpp"
-#include "motor/scene_tree.hpp"
-#include "yerellestirme/DilDestegi.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -63,33 +57,21 @@ json tam_durum()
 
 void BM_SunucuDurumuUygulaVeKarargahiKur(benchmark::State& state)
 {
-    bench_ortak::GeciciVeriDizini dizin;
-    motor::MemoryCredentialStore depo;
-    motor::set_credential_store(&depo);
-    {
-        motor::SceneTree tree;
-        tree.add_root_child(std::make_unique<oyun::DilDestegi>(motor::resource_path("diller/metinler.json")));
-        auto* baglanti =
-            static_cast<oyun::OyunSunucusu*>(tree.add_root_child(std::make_unique<oyun::OyunSunucusu>()));
-        tree.set_meta("introyu_atla", true);
-        auto* sahne =
-            static_cast<oyun::TamSunucuOyunu*>(tree.set_current_scene(oyun::tam_sunucu_sahnesi_olustur()));
-        sahne->oturum_acik = true;
-        const std::string govde = tam_durum().dump();
-        const std::string kapsam = baglanti->kapsam_anahtari();
-        for (auto _ : state) {
-            // The reply as the client reads it, then its application.
-            const auto yanit = motor::json::parse(govde);
-            baglanti->_uygula(yanit->as_dictionary(), baglanti->dunya(), kapsam);
-            sahne->_profil_uygula();
-            sahne->_bolum_secim_ekrani_olustur();
-            // The replaced layer is freed after the frame.
-            tree.process_frame(0.0);
-            benchmark::DoNotOptimize(sahne->bolum_secim_katmani.get());
-        }
-        tree.set_current_scene(nullptr);
+    bench_ortak::CevrimiciSahnesi ortam;
+    oyun::OyunSunucusu* baglanti = ortam.baglanti;
+    oyun::TamSunucuOyunu* sahne = ortam.sahne;
+    const std::string govde = tam_durum().dump();
+    const std::string kapsam = baglanti->kapsam_anahtari();
+    for (auto _ : state) {
+        // The reply as the client reads it, then its application.
+        const auto yanit = motor::json::parse(govde);
+        baglanti->_uygula(yanit->as_dictionary(), baglanti->dunya(), kapsam);
+        sahne->_profil_uygula();
+        sahne->_bolum_secim_ekrani_olustur();
+        // The replaced layer is freed after the frame.
+        ortam.agac->process_frame(0.0);
+        benchmark::DoNotOptimize(sahne->bolum_secim_katmani.get());
     }
-    motor::set_credential_store(nullptr);
 }
 BENCHMARK(BM_SunucuDurumuUygulaVeKarargahiKur)->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,8 @@
 #include "yerellestirme/DilArayuzu.hpp"
 #include "yerellestirme/DilDestegi.hpp"
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,6 +245,16 @@ protected:
         ASSERT_TRUE(bekle([&] { return !ag_suruyor(); }));
     }
 
+    // Where screen pictures go: the folder named by ZARVENIK_MENU_GORUNTULERI when it is set (to be looked
+    // at), else the test's own folder.
+    std::string goruntu_klasoru()
+    {
+        const char* d = std::getenv("ZARVENIK_MENU_GORUNTULERI");
+        if (!d || !*d)
+            return dizin_.path().string();
+        std::filesystem::create_directories(d);
+        return d;
+    }
     motor::ColorRect* katman() { return sahne_ ? sahne_->bolum_secim_katmani.get() : nullptr; }
     std::string katman_adi()
     {

@@ -15,14 +15,7 @@ namespace {
 class Goruntu : public CevrimiciTesti
 {
 protected:
-    std::string klasor()
-    {
-        const char* d = std::getenv("ZARVENIK_MENU_GORUNTULERI");
-        if (!d || !*d)
-            return dizin_.path().string();
-        std::filesystem::create_directories(d);
-        return d;
-    }
+    std::string klasor() { return goruntu_klasoru(); }
 };
 
 TEST_F(Goruntu, OnlineScreensAreDrawnInTurkishAndArabic)

@@ -451,9 +451,7 @@ TEST_F(SosyalGoruntu, SocialScreensAreDrawnInTurkishAndArabic)
     ASSERT_TRUE(uygulama.ok());
     baslat();
     bagli_misafir();
-    const char* ortam = std::getenv("ZARVENIK_MENU_GORUNTULERI");
-    const std::string klasor = ortam && *ortam ? std::string(ortam) : dizin_.path().string();
-    std::filesystem::create_directories(klasor);
+    const std::string klasor = goruntu_klasoru();
 
     Dictionary& d = baglanti()->durum;
     const std::string ben = d.get_string("actor_id");

@@ -82,6 +82,15 @@ void cikar(std::vector<std::string>& v, const std::string& x)
     v.erase(std::remove(v.begin(), v.end(), x), v.end());
 }
 
+// The first record that fits, or nullptr.
+template <class Kayit, class Kosul> Kayit* ilk(std::map<std::string, Kayit>& kayitlar, Kosul uyar)
+{
+    for (auto& [_, kayit] : kayitlar)
+        if (uyar(kayit))
+            return &kayit;
+    return nullptr;
+}
+
 bool savasta(const Karakter& k)
 {
     return !k.savas.empty() && k.savas.value("status", "") == "active";
@@ -139,23 +148,14 @@ void DenemeOyunu::sosyal_eylemleri_ekle()
                 return k;
         return nullptr;
     };
-    auto lobisi = [&s](const Karakter& k) -> SosyalLobi* {
-        for (auto& [_, l] : s.lobiler)
-            if (l.dunya == k.dunya && icinde(l.uyeler, k.kimlik))
-                return &l;
-        return nullptr;
+    auto lobisi = [&s](const Karakter& k) {
+        return ilk(s.lobiler, [&](const SosyalLobi& l) { return l.dunya == k.dunya && icinde(l.uyeler, k.kimlik); });
     };
-    auto giden_davet = [&s](const Karakter& k) -> DuelloDaveti* {
-        for (auto& [_, d] : s.davetler)
-            if (d.dunya == k.dunya && d.gonderen == k.kimlik)
-                return &d;
-        return nullptr;
+    auto giden_davet = [&s](const Karakter& k) {
+        return ilk(s.davetler, [&](const DuelloDaveti& d) { return d.dunya == k.dunya && d.gonderen == k.kimlik; });
     };
-    auto klani = [&s](const Karakter& k) -> OyuncuKlani* {
-        for (auto& [_, c] : s.klanlar)
-            if (c.dunya == k.dunya && icinde(c.uyeler, k.kimlik))
-                return &c;
-        return nullptr;
+    auto klani = [&s](const Karakter& k) {
+        return ilk(s.klanlar, [&](const OyuncuKlani& c) { return c.dunya == k.dunya && icinde(c.uyeler, k.kimlik); });
     };
     auto mesgul = [giden_davet](const Karakter& k) { return savasta(k) || giden_davet(k) != nullptr; };
     // Online, free and in no lobby: what both boss and duel candidates must be.
