@@ -4,6 +4,7 @@
 
 #include "cevrimici/TamSunucuOyunu.hpp"
 #include "cevrimici/metin_kirpma.hpp"
+#include "cevrimici/sosyal_ortak.hpp"
 #include "dunya/kayit_degerleri.hpp"
 #include "motor/format.hpp"
 #include "yerellestirme/DilArayuzu.hpp"
@@ -14,19 +15,13 @@ namespace oyun {
 
 namespace {
 
+using cevrimici::listede;
+
 const motor::Color ZEMIN_RENGI = motor::Color::rgba8(0x14, 0x20, 0x2a);
 const motor::Color BASLIK_RENGI{0.98f, 0.9f, 0.74f, 1.0f};
 constexpr motor::Vec2 SUTUN_KONUMU{265.0, 24.0};
 constexpr motor::Vec2 KAYDIRMA_BOYUTU{1070.0, 756.0};
 constexpr int KLAN_ADI_SINIRI = 30;
-
-bool listede(const motor::Array& liste, const std::string& kimlik)
-{
-    for (const motor::Variant& v : liste)
-        if (v.is_string() && v.as_string() == kimlik)
-            return true;
-    return false;
-}
 
 std::string metin(const motor::Variant& v)
 {

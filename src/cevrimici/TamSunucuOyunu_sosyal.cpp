@@ -17,6 +17,7 @@ namespace {
 
 using cevrimici::duz_buton;
 using cevrimici::duz_yazi;
+using cevrimici::listede;
 
 constexpr const char* YEREL_OYUNCU = "yerel_oyuncu";
 constexpr int LISTE_SAYFASI = 8;
@@ -49,14 +50,6 @@ void ada_gore_sirala(std::vector<Oyuncu>& liste)
             return k < 0;
         return a.kimlik < b.kimlik;
     });
-}
-
-bool listede(const motor::Array& liste, const std::string& kimlik)
-{
-    for (const motor::Variant& v : liste)
-        if (v.is_string() && v.as_string() == kimlik)
-            return true;
-    return false;
 }
 
 // "ÇEVRİMDIŞI", "MEŞGUL" or "ÇEVRİMİÇİ", translated.

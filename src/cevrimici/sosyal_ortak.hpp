@@ -12,6 +12,15 @@
 
 namespace oyun::cevrimici {
 
+// Whether the state's list of ids holds this one.
+inline bool listede(const motor::Array& liste, const std::string& kimlik)
+{
+    for (const motor::Variant& v : liste)
+        if (v.is_string() && v.as_string() == kimlik)
+            return true;
+    return false;
+}
+
 // Items of a list page: the page clamped to the pages there are.
 inline int sayfayi_sinirla(int sayfa, std::size_t adet, int sayfa_boyu)
 {

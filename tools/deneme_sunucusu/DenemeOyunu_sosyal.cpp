@@ -439,27 +439,31 @@ void DenemeOyunu::sosyal_eylemleri_ekle()
         klan_gorunumu(k);
         return std::nullopt;
     };
-    eylemler_["clan_transfer_leadership"] = [liderin_klani, klan_gorunumu](Karakter& k,
-                                                                          const json& a) -> EylemSonucu {
+    // The leader's clan and the other member the action names, or the refusal.
+    auto diger_uye = [liderin_klani](Karakter& k, const json& a, OyuncuKlani*& c, std::string& kimlik) {
         std::optional<Ret> hata;
-        OyuncuKlani* c = liderin_klani(k, hata);
+        c = liderin_klani(k, hata);
         if (!c)
             return hata;
-        const std::string kimlik = metin_arg(a, 0);
+        kimlik = metin_arg(a, 0);
         if (kimlik == k.kimlik || !icinde(c->uyeler, kimlik))
-            return ret(400, "clan_member_missing");
+            return std::optional<Ret>(ret(400, "clan_member_missing"));
+        return std::optional<Ret>();
+    };
+    eylemler_["clan_transfer_leadership"] = [diger_uye, klan_gorunumu](Karakter& k, const json& a) -> EylemSonucu {
+        OyuncuKlani* c = nullptr;
+        std::string kimlik;
+        if (EylemSonucu hata = diger_uye(k, a, c, kimlik))
+            return hata;
         c->lider = kimlik;
         klan_gorunumu(k);
         return std::nullopt;
     };
-    eylemler_["clan_kick"] = [liderin_klani, klan_gorunumu](Karakter& k, const json& a) -> EylemSonucu {
-        std::optional<Ret> hata;
-        OyuncuKlani* c = liderin_klani(k, hata);
-        if (!c)
+    eylemler_["clan_kick"] = [diger_uye, klan_gorunumu](Karakter& k, const json& a) -> EylemSonucu {
+        OyuncuKlani* c = nullptr;
+        std::string kimlik;
+        if (EylemSonucu hata = diger_uye(k, a, c, kimlik))
             return hata;
-        const std::string kimlik = metin_arg(a, 0);
-        if (kimlik == k.kimlik || !icinde(c->uyeler, kimlik))
-            return ret(400, "clan_member_missing");
         cikar(c->uyeler, kimlik);
         klan_gorunumu(k);
         return std::nullopt;
