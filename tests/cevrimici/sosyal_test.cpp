@@ -119,6 +119,25 @@ TEST_F(Sosyal, TheDirectoryListsOnlinePlayersFirstInNaturalOrderOnPagesOfEight)
     EXPECT_EQ(sahne_->oyuncu_liste_irki, "iblis");
 }
 
+TEST_F(Sosyal, TheRefreshRebuildsTheDirectoryAtItsFilterWhenThePlayersChange)
+{
+    sahne_->_oyuncu_listesini_ac("ork", true, 0);
+    ASSERT_EQ(katman_adi(), "OYUNCU_LISTESI");
+    const motor::ColorRect* once = katman();
+    // A refresh with nothing changed keeps the screen as it is.
+    const std::size_t yuklemeler = istek("GET", "/v2/worlds/dunya-1/game");
+    ASSERT_TRUE(bekle([&] { return istek("GET", "/v2/worlds/dunya-1/game") > yuklemeler; }));
+    sakinles();
+    EXPECT_EQ(katman(), once);
+    oyun_->karakteri_degistir(hesap_kimligi(), "dunya-1", [](deneme_sunucusu::Karakter& k) { k.ad = "Yeni Ad"; });
+    // "Demir Yürek" of the stand-in's world, then the new name.
+    ASSERT_TRUE(bekle([&] { return yazi("OYUNCU_1").rfind("Yeni Ad (SEN)", 0) == 0; }));
+    EXPECT_NE(katman(), once);
+    EXPECT_EQ(sahne_->oyuncu_liste_irki, "ork");
+    EXPECT_TRUE(sahne_->oyuncu_liste_online);
+    EXPECT_TRUE(buton("IRK_ORK")->is_disabled());
+}
+
 TEST_F(Sosyal, TheOwnRowOpensTheProfileAndAnotherTheLiveProfileWhoseGeriReturns)
 {
     oyuncular_ver({{"yerel_oyuncu", oyuncu("Ben")}, {"id-1", oyuncu("<b>Ayşe</b>", "elf", true, false, 7.0)}});
