@@ -15,7 +15,7 @@ paketler=(
     libtheora-dev libvorbis-dev libogg-dev
     libcurl4-openssl-dev libssl-dev libsecret-1-dev libcpp-httplib-dev
     libpng-dev
-    xvfb xdotool
+    xvfb xdotool x11-apps
 )
 
 eksik=()
