@@ -9,16 +9,8 @@ namespace oyun {
 HaritaYakinlastirma::Sonuc HaritaYakinlastirma::girdi(const motor::InputEvent& olay)
 {
     Sonuc sonuc;
-    if (olay.kind == motor::InputKind::Touch) {
-        if (olay.pressed)
-            aktif_dokunuslar[olay.finger] = olay.position;
-        else
-            aktif_dokunuslar.erase(olay.finger);
-    } else if (olay.kind == motor::InputKind::Drag) {
-        aktif_dokunuslar[olay.finger] = olay.position;
-    } else {
+    if (!motor::track_finger(aktif_dokunuslar, olay))
         return sonuc;
-    }
 
     if (aktif_dokunuslar.size() >= 2) {
         coklu_dokunma_aktif = true;

@@ -4,6 +4,7 @@
 #include "motor/math.hpp"
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace motor {
@@ -151,5 +152,23 @@ struct InputEvent
         return e;
     }
 };
+
+// Keeps the positions of the fingers that are down: a touch adds or removes its finger, a drag moves it.
+// Any other event leaves the map alone and answers false.
+inline bool track_finger(std::map<int, Vec2>& fingers, const InputEvent& e)
+{
+    if (e.kind == InputKind::Touch) {
+        if (e.pressed)
+            fingers[e.finger] = e.position;
+        else
+            fingers.erase(e.finger);
+        return true;
+    }
+    if (e.kind == InputKind::Drag) {
+        fingers[e.finger] = e.position;
+        return true;
+    }
+    return false;
+}
 
 } // namespace motor

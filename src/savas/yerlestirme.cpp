@@ -149,16 +149,8 @@ double Zarvenik::_savas_alani_yakinlastirmasi() const
 
 bool Zarvenik::_savas_alani_yakinlastirma_girdisi(motor::InputEvent& olay)
 {
-    if (olay.kind == motor::InputKind::Touch) {
-        if (olay.pressed)
-            aktif_dokunuslar[olay.finger] = olay.position;
-        else
-            aktif_dokunuslar.erase(olay.finger);
-    } else if (olay.kind == motor::InputKind::Drag) {
-        aktif_dokunuslar[olay.finger] = olay.position;
-    } else {
+    if (!motor::track_finger(aktif_dokunuslar, olay))
         return false;
-    }
 
     if (aktif_dokunuslar.size() >= 2) {
         coklu_dokunma_aktif = true;
