@@ -2,6 +2,7 @@
 // With ZARVENIK_GORUNTU_DIZINI set they are also kept there for a person to look at.
 #include "motor/image_io.hpp"
 #include "motor/label.hpp"
+#include "motor/test_temp_dir.hpp"
 #include "motor/paths.hpp"
 #include "motor/scene_tree.hpp"
 #include "motor/window.hpp"
@@ -36,6 +37,14 @@ void ciz(motor::App& app, const std::string& ad)
 
 TEST(BossBaskinGoruntusu, AMapBossBattleAndARaidStageAreDrawnWithTheirTitlesInTurkishAndArabic)
 {
+    // The scene saves its profile and the pictures go to the data folder: a folder of the test's own, never
+    // the user's, which other test programs running beside this one may be using.
+    motor_test::TempDir dizin;
+    motor::set_user_data_dir(dizin.path().string());
+    struct Geri
+    {
+        ~Geri() { motor::set_user_data_dir({}); }
+    } geri;
     motor::SceneTree agac;
     agac.add_root_child(std::make_unique<oyun::DilDestegi>(motor::resource_path("diller/metinler.json")));
     agac.set_meta("introyu_atla", true);
