@@ -743,15 +743,15 @@ public:
     // ==== Entry flow and headquarters hub: what only the online scene has ====
     // Whether this scene records tutorials with _egitim_tamamla (the online scene does).
     virtual bool _egitim_tamamla_var_mi() const { return false; }
-    // Filled by the online play: records a tutorial as seen, without the caller waiting for the answer.
+    // Records a tutorial as seen, without the caller waiting for the answer (the online scene; none offline).
     virtual void _egitim_tamamla(const std::string& egitim);
     // Whether this scene has the online player list and arena ranking, the hub's online row.
     virtual bool _oyunculari_ac_var_mi() const { return false; }
-    // Filled by the online play.
+    // The online scene opens its player list; offline there is none.
     virtual void _oyunculari_ac();
     // Whether this scene has the player-clan page (the online scene does); the courtyard's members button.
     virtual bool _oyuncu_klanlarini_ac_var_mi() const { return false; }
-    // Filled by the online play.
+    // The online scene opens its player-clan page; offline there is none.
     virtual void _oyuncu_klanlarini_ac();
 
     // ==== Forwarders: unit encyclopedia, army development ====
@@ -1158,7 +1158,7 @@ public:
     virtual void _arena_ekrani_ac();
 
     // ==== Story screens' outside calls ====
-    // Filled by the history book: a new book page over the current menu layer, opened at book `kitap_no`.
+    // The history book: a new book page over the current menu layer, opened at book `kitap_no`.
     virtual void _tarih_kitabi_sayfasi_ekle(int kitap_no);
 
     // ==== Team lobby, lobby bots, competition battles and the castle duel ====
