@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,6 +38,18 @@ SDL_FRect to_sdl(const Rect2& r)
 {
     return SDL_FRect{static_cast<float>(r.position.x), static_cast<float>(r.position.y),
                      static_cast<float>(r.size.x), static_cast<float>(r.size.y)};
+}
+
+// The colour a solid fill draws with, or none when nothing would show: an empty clip or a colour that the
+// modulation leaves fully transparent.
+std::optional<SDL_Color> solid_colour(bool clip_empty, Color c, Color modulate)
+{
+    if (clip_empty)
+        return std::nullopt;
+    const Color m = c * modulate;
+    if (m.a <= 0.0f)
+        return std::nullopt;
+    return to_sdl(m);
 }
 
 // Whole pixels covered, rounding each edge to the nearest pixel boundary.
@@ -585,12 +598,10 @@ void Renderer::pop_clip_rect()
 
 void Renderer::draw_rect(const Rect2& r, Color c, bool filled, double width)
 {
-    if (clip_empty_)
+    const std::optional<SDL_Color> colour = solid_colour(clip_empty_, c, modulate_);
+    if (!colour)
         return;
-    Color m = c * modulate_;
-    if (m.a <= 0.0f)
-        return;
-    SDL_Color sc = to_sdl(m);
+    const SDL_Color sc = *colour;
     // Opaque fills skip blending: the software renderer then fills rows instead of mixing every pixel.
     SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl_->sdl, sc.r, sc.g, sc.b, sc.a);
@@ -640,12 +651,10 @@ void Renderer::draw_line(Vec2 a, Vec2 b, Color c, double width)
 
 void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
 {
-    if (clip_empty_ || points.size() < 3)
+    const std::optional<SDL_Color> colour = solid_colour(clip_empty_, c, modulate_);
+    if (!colour || points.size() < 3)
         return;
-    Color m = c * modulate_;
-    if (m.a <= 0.0f)
-        return;
-    SDL_Color sc = to_sdl(m);
+    const SDL_Color sc = *colour;
     auto& verts = impl_->verts;
     auto& indices = impl_->indices;
     solid_vertices(verts, xform_, points, sc);
@@ -665,12 +674,10 @@ void Renderer::draw_polygon(std::span<const Vec2> points, Color c)
 
 void Renderer::draw_rects(std::span<const Rect2> rects, Color c)
 {
-    if (clip_empty_ || rects.empty())
+    const std::optional<SDL_Color> colour = solid_colour(clip_empty_, c, modulate_);
+    if (!colour || rects.empty())
         return;
-    Color m = c * modulate_;
-    if (m.a <= 0.0f)
-        return;
-    SDL_Color sc = to_sdl(m);
+    const SDL_Color sc = *colour;
     SDL_SetRenderDrawColor(impl_->sdl, sc.r, sc.g, sc.b, sc.a);
     auto& out = impl_->frects;
     auto& small = impl_->small_frects;
@@ -704,12 +711,10 @@ void Renderer::draw_rects(std::span<const Rect2> rects, Color c)
 
 void Renderer::draw_points(std::span<const Vec2> points, Color c)
 {
-    if (clip_empty_ || points.empty())
+    const std::optional<SDL_Color> colour = solid_colour(clip_empty_, c, modulate_);
+    if (!colour || points.empty())
         return;
-    Color m = c * modulate_;
-    if (m.a <= 0.0f)
-        return;
-    SDL_Color sc = to_sdl(m);
+    const SDL_Color sc = *colour;
     SDL_SetRenderDrawBlendMode(impl_->sdl, sc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl_->sdl, sc.r, sc.g, sc.b, sc.a);
     auto& out = impl_->fpoints;
@@ -725,12 +730,10 @@ void Renderer::draw_points(std::span<const Vec2> points, Color c)
 
 void Renderer::draw_triangles(std::span<const Vec2> points, std::span<const int> indices, Color c)
 {
-    if (clip_empty_ || points.empty() || indices.size() < 3)
+    const std::optional<SDL_Color> colour = solid_colour(clip_empty_, c, modulate_);
+    if (!colour || points.empty() || indices.size() < 3)
         return;
-    Color m = c * modulate_;
-    if (m.a <= 0.0f)
-        return;
-    SDL_Color sc = to_sdl(m);
+    const SDL_Color sc = *colour;
     auto& verts = impl_->verts;
     solid_vertices(verts, xform_, points, sc);
     const int n = static_cast<int>(points.size());

@@ -74,30 +74,28 @@ void DenemeOyunu::google_ayarla(bool acik, bool zorunlu, bool ayarli, const std:
     });
 }
 
-bool DenemeOyunu::google_akisini_tamamla(const std::string& akis_no, const std::string& eposta)
+bool DenemeOyunu::_google_akisini_degistir(const std::string& akis_no,
+                                           const std::function<void(GoogleAkisi&)>& degisiklik)
 {
     bool var = false;
     sunucu_.kilitli([&] {
         auto it = google_akislari_.find(akis_no);
         if (it == google_akislari_.end())
             return;
-        it->second.eposta = eposta;
+        degisiklik(it->second);
         var = true;
     });
     return var;
 }
 
+bool DenemeOyunu::google_akisini_tamamla(const std::string& akis_no, const std::string& eposta)
+{
+    return _google_akisini_degistir(akis_no, [&](GoogleAkisi& a) { a.eposta = eposta; });
+}
+
 bool DenemeOyunu::google_akisina_hata_ver(const std::string& akis_no, const std::string& kod)
 {
-    bool var = false;
-    sunucu_.kilitli([&] {
-        auto it = google_akislari_.find(akis_no);
-        if (it == google_akislari_.end())
-            return;
-        it->second.hata_kodu = kod;
-        var = true;
-    });
-    return var;
+    return _google_akisini_degistir(akis_no, [&](GoogleAkisi& a) { a.hata_kodu = kod; });
 }
 
 std::vector<std::string> DenemeOyunu::google_akislari() const

@@ -184,6 +184,8 @@ private:
     Karakter* karakter_bul(const std::string& hesap, const std::string& dunya);
     Karakter& karakter_ac(const std::string& hesap, const std::string& dunya, const std::string& irk);
     Cevap komut_isle(Karakter& k, const nlohmann::json& govde);
+    // Changes a flow under the lock; false when there is no flow by that number.
+    bool _google_akisini_degistir(const std::string& akis_no, const std::function<void(GoogleAkisi&)>& degisiklik);
 
     DenemeSunucusu& sunucu_;
     std::string davet_kodu_;
