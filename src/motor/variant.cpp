@@ -565,6 +565,7 @@ void Dictionary::set(Variant key, Variant value)
 void Dictionary::clear()
 {
     d_->map.clear();
+    ++d_->removals;
 }
 
 Array Dictionary::keys() const

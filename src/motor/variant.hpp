@@ -86,6 +86,9 @@ public:
     // Removes the key; the others keep their order.
     template <class K> bool erase(const K& key);
     void clear();
+    // Grows with every erase() that removed a key and every clear(): a pointer from find() or operator[] is
+    // still valid while this has not changed (and the storage lives).
+    std::uint64_t removal_count() const;
 
     Array keys() const;
     Array values() const;
@@ -268,6 +271,12 @@ public:
     }
     // The stored container (shared), or a new empty one for another type.
     Dictionary as_dictionary() const;
+    // True when this holds that very dictionary (its storage, not an equal copy); nothing is copied.
+    bool holds(const Dictionary& d) const
+    {
+        const auto* own = std::get_if<5>(&v_);
+        return own && own->is_same(d);
+    }
     Array as_array() const;
     // The object, or null if this is not an object or the object died.
     Object* as_object() const
@@ -339,6 +348,7 @@ using DictionaryMap = tsl::ordered_map<Variant, Variant, VariantHash, VariantKey
 struct DictionaryData
 {
     DictionaryMap map;
+    std::uint64_t removals = 0;
 };
 
 struct ArrayData
@@ -376,6 +386,10 @@ inline std::size_t Dictionary::size() const
 inline bool Dictionary::empty() const
 {
     return d_->map.empty();
+}
+inline std::uint64_t Dictionary::removal_count() const
+{
+    return d_->removals;
 }
 
 inline const Variant* Dictionary::find_text(std::string_view key) const
@@ -466,12 +480,15 @@ template <class K> Variant& Dictionary::operator[](const K& key)
 
 template <class K> bool Dictionary::erase(const K& key)
 {
+    bool removed = false;
     if constexpr (StringKey<K>) {
-        return d_->map.erase(std::string_view(key)) > 0;
+        removed = d_->map.erase(std::string_view(key)) > 0;
     } else {
         const Variant& k = key;
-        return d_->map.erase(k) > 0;
+        removed = d_->map.erase(k) > 0;
     }
+    d_->removals += removed ? 1 : 0;
+    return removed;
 }
 
 inline auto Dictionary::begin() const

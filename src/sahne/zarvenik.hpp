@@ -10,6 +10,7 @@
 #include "veri/AskerTablosu.hpp"
 #include "sahne/zarvenik_tablolar.hpp"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -816,7 +817,7 @@ public:
     virtual motor::Task<void> _askerin_turunu_oynat(const std::shared_ptr<Asker>& asker,
                                                     const std::string& taraf);
     // Where the pass found the unit it hands to _askerin_turunu_oynat in askerler, so the action's checks
-    // need not look for it from the front.
+    // (and askerler_icinde_mi) need not look for it from the front. Only a hint: it is checked before use.
     std::size_t asker_yeri_ipucu = 0;
     // The ticks' rest, once a tick had work to await (the burn still to come after the poison, when
     // `yanik_sirada`), then the action.
@@ -1137,6 +1138,12 @@ public:
     virtual void _savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,
                                             int zirh_engeli = 0);
     virtual void _savas_raporu_iyilesme_kaydet(const Asker& asker, int miktar);
+    // The report the units' report marks were taken from (held, so its storage outlives them), its removals
+    // then, and its period: another report, or a removal from this one, starts a new period and every mark
+    // found before it is stale.
+    motor::Dictionary rapor_izi_raporu;
+    std::uint64_t rapor_izi_silmeleri = 0;
+    std::uint64_t rapor_izi_donemi = 0; // numbered across scenes; 0: none yet
     // The report as rich text: the heading, then one table per side ("kale" first) in the rows' order.
     virtual std::string _savas_raporu_metni_al();
     // One table cell; the text is shown as written (outside text cannot open a tag).
@@ -1281,6 +1288,10 @@ public:
     std::map<std::string, std::unique_ptr<DuzenModulu>, std::less<>> duzen_modul_onbellegi;
 
 private:
+    // The modules already asked for through _modul, by their place in DUZEN_MODULLERI (a battle turn asks
+    // for some of them on every lane); they live in duzen_modul_onbellegi as long as the scene.
+    std::array<DuzenModulu*, DUZEN_MODUL_SAYISI> duzen_modul_yerleri{};
+
     // The module of class T, through _duzen_modulu_al (T::KIMLIK names its id).
     template <class T> T& _modul();
 };

@@ -13,6 +13,7 @@
 #include "sistem/ProfilKaydi.hpp"
 #include "veri/AskerOzellikleri.hpp"
 
+#include <algorithm>
 #include <cassert>
 
 namespace oyun {
@@ -28,7 +29,7 @@ template <class T> constexpr DuzenModuluKaydi kayit()
 }
 } // namespace
 
-const std::array<DuzenModuluKaydi, 9> DUZEN_MODULLERI = {{
+const std::array<DuzenModuluKaydi, DUZEN_MODUL_SAYISI> DUZEN_MODULLERI = {{
     kayit<AskerOzellikleri>(),
     kayit<OrduGelisimi>(),
     kayit<OdulKurallari>(),
@@ -63,8 +64,15 @@ bool Zarvenik::duzen_modulu_var_mi(std::string_view kimlik) const
 
 template <class T> T& Zarvenik::_modul()
 {
-    DuzenModulu* modul = _duzen_modulu_al(T::KIMLIK);
-    // Every T::KIMLIK is listed in DUZEN_MODULLERI (a test checks it), so the lookup cannot miss.
+    // Every T::KIMLIK is listed in DUZEN_MODULLERI (a test checks it), so neither look-up can miss.
+    static const std::size_t sira = static_cast<std::size_t>(
+        std::find_if(DUZEN_MODULLERI.begin(), DUZEN_MODULLERI.end(),
+                     [](const DuzenModuluKaydi& k) { return k.kimlik == T::KIMLIK; }) -
+        DUZEN_MODULLERI.begin());
+    assert(sira < duzen_modul_yerleri.size());
+    DuzenModulu*& modul = duzen_modul_yerleri[sira];
+    if (!modul)
+        modul = _duzen_modulu_al(T::KIMLIK);
     assert(modul != nullptr);
     return static_cast<T&>(*modul);
 }

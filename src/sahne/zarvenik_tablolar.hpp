@@ -150,6 +150,7 @@ struct DuzenModuluKaydi
     std::unique_ptr<DuzenModulu> (*olustur)(Zarvenik& oyun);
 };
 
-extern const std::array<DuzenModuluKaydi, 9> DUZEN_MODULLERI;
+inline constexpr std::size_t DUZEN_MODUL_SAYISI = 9;
+extern const std::array<DuzenModuluKaydi, DUZEN_MODUL_SAYISI> DUZEN_MODULLERI;
 
 } // namespace oyun

@@ -7,6 +7,7 @@
 #include "motor/node.hpp"
 #include "motor/variant.hpp"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +42,20 @@ public:
 
 private:
     motor::Weak<motor::Node> dugum_;
+};
+
+// Where a unit's row of the battle report was found. Every hit, heal and burn of a battle is counted, and the
+// look-ups by text cost more than the rest of a hit; only the report's code reads this, and it trusts it only
+// while the report, the row and the unit's side and type are still the ones it was found with.
+struct RaporSatiriIzi
+{
+    std::uint64_t donem = 0;                 // the report's period it was found in; 0: not found yet
+    std::string taraf;                       // the unit's key then
+    std::string tur;
+    const motor::Variant* yuva = nullptr;    // the row's place in the report
+    std::optional<motor::Dictionary> satir;  // the row, held so that the places below stay its own
+    std::uint64_t satir_silmeleri = 0;       // the row's removals then
+    std::array<motor::Variant*, 6> sayaclar{}; // the counters' places in the row, each found on first use
 };
 
 // A unit of either side. The battle's hot path reads and writes these fields directly; the key names are the
@@ -108,6 +123,9 @@ struct Asker
 
     // Keys written by name that have no field (the server may send more than the game reads).
     motor::Dictionary diger_alanlar;
+
+    // The report's mark of the unit's row; the report keeps it up to date, even through a const record.
+    mutable RaporSatiriIzi rapor_izi;
 
     double hasar_katsayisi() const { return gecici_hasar_katsayisi.value_or(1.0); }
 };

@@ -114,6 +114,9 @@ bool Zarvenik::askerler_icinde_mi(const Asker* asker) const
 {
     if (!asker)
         return false;
+    // Most asks are about the unit whose turn it is: where the pass found it is tried first.
+    if (asker_yeri_ipucu < askerler.size() && askerler[asker_yeri_ipucu].get() == asker)
+        return true;
     return std::any_of(askerler.begin(), askerler.end(),
                        [asker](const std::shared_ptr<Asker>& a) { return a.get() == asker; });
 }

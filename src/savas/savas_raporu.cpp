@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -110,26 +111,85 @@ std::int64_t sayac_degeri(const motor::Dictionary& satir, std::string_view alan)
     return std::max<std::int64_t>(0, deger->as_int(0));
 }
 
-// A counter of a row raised in place, with one look-up for the counter.
-void sayaca_ekle(motor::Dictionary& satir, std::string_view alan, int miktar)
+// Indices into SAYACLAR of the counters a hit or a heal raises.
+constexpr std::size_t VERILEN = 2;
+constexpr std::size_t ALINAN = 3;
+constexpr std::size_t ZIRH = 4;
+
+std::size_t sayac_sirasi(std::string_view alan)
 {
-    motor::Variant& sayac = satir[alan];
+    return static_cast<std::size_t>(std::find(SAYACLAR.begin(), SAYACLAR.end(), alan) - SAYACLAR.begin());
+}
+
+// A counter raised in place.
+void sayaca_ekle(motor::Variant& sayac, int miktar)
+{
     const std::int64_t onceki = sayac.is_number() ? std::max<std::int64_t>(0, sayac.as_int(0)) : 0;
     sayac = motor::Variant(onceki + miktar);
 }
 
-// The unit's row; a kind that is hit or heals before any unit of it was counted (an aura) starts with one unit.
-std::optional<motor::Dictionary> rapor_satiri(Zarvenik& oyun, const Asker& asker)
+// The report's period, renewed when the report is another one or lost a row since the marks were taken.
+// Periods are numbered across all scenes: the report sources of effects without a unit are records shared
+// by every scene, and a mark taken in one scene must never pass for one of another.
+std::uint64_t rapor_donemi(Zarvenik& oyun)
+{
+    static std::atomic<std::uint64_t> son_donem{0};
+    if (oyun.rapor_izi_donemi == 0 || !oyun.savas_raporu.is_same(oyun.rapor_izi_raporu) ||
+        oyun.savas_raporu.removal_count() != oyun.rapor_izi_silmeleri) {
+        oyun.rapor_izi_raporu = oyun.savas_raporu;
+        oyun.rapor_izi_silmeleri = oyun.savas_raporu.removal_count();
+        oyun.rapor_izi_donemi = ++son_donem;
+    }
+    return oyun.rapor_izi_donemi;
+}
+
+bool iz_gecerli(Zarvenik& oyun, const Asker& asker)
+{
+    const RaporSatiriIzi& iz = asker.rapor_izi;
+    return iz.donem == rapor_donemi(oyun) && iz.satir && iz.yuva->holds(*iz.satir) &&
+           iz.satir->removal_count() == iz.satir_silmeleri && iz.taraf == asker.taraf && iz.tur == asker.tur;
+}
+
+// The unit's row, found by its key; a kind that is hit or heals before any unit of it was counted (an aura)
+// starts with one unit. Marks it on the unit; false when the report has no row of it that is a dictionary.
+bool rapor_satirini_isaretle(Zarvenik& oyun, const Asker& asker)
 {
     const RaporAnahtari anahtar(asker);
-    const motor::Variant* mevcut = oyun.savas_raporu.find(anahtar.gorunum());
-    if (!mevcut || !mevcut->is_dictionary()) {
+    const motor::Variant* yuva = oyun.savas_raporu.find(anahtar.gorunum());
+    if (!yuva || !yuva->is_dictionary()) {
         oyun._savas_raporu_askerini_kaydet(asker);
-        mevcut = oyun.savas_raporu.find(anahtar.gorunum());
-        if (!mevcut || !mevcut->is_dictionary())
-            return std::nullopt;
+        yuva = oyun.savas_raporu.find(anahtar.gorunum());
+        if (!yuva || !yuva->is_dictionary())
+            return false;
     }
-    return mevcut->as_dictionary();
+    RaporSatiriIzi& iz = asker.rapor_izi;
+    // Counting the unit may have put another report in place: the period is read after it.
+    iz.donem = rapor_donemi(oyun);
+    iz.taraf = asker.taraf;
+    iz.tur = asker.tur;
+    iz.yuva = yuva;
+    iz.satir = yuva->as_dictionary();
+    iz.satir_silmeleri = iz.satir->removal_count();
+    iz.sayaclar = {};
+    return true;
+}
+
+// The unit's mark, found again first if it went stale; null when the report has no row of the unit.
+RaporSatiriIzi* satir_izi(Zarvenik& oyun, const Asker& asker)
+{
+    if (!iz_gecerli(oyun, asker) && !rapor_satirini_isaretle(oyun, asker))
+        return nullptr;
+    return &asker.rapor_izi;
+}
+
+// One counter (an index into SAYACLAR) of a marked row raised in place; a counter's place is found on its
+// first use and stays valid while the mark does.
+void sayaca_ekle(RaporSatiriIzi& iz, std::size_t sayac, int miktar)
+{
+    motor::Variant*& yer = iz.sayaclar[sayac];
+    if (!yer)
+        yer = &(*iz.satir)[SAYACLAR[sayac]];
+    sayaca_ekle(*yer, miktar);
 }
 
 } // namespace
@@ -158,25 +218,25 @@ void Zarvenik::_savas_raporu_deger_ekle(const Asker& asker, const std::string& a
         motor::console_error("Savaş raporunda böyle bir sayaç yok: " + alan);
         return;
     }
-    if (std::optional<motor::Dictionary> satir = rapor_satiri(*this, asker))
-        sayaca_ekle(*satir, alan, miktar);
+    if (RaporSatiriIzi* iz = satir_izi(*this, asker))
+        sayaca_ekle(*iz, sayac_sirasi(alan), miktar);
 }
 
 void Zarvenik::_savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,
                                           int zirh_engeli)
 {
-    // Every hit of a battle lands here: the target's row is looked up once for both of its counters.
     if (hasar > 0) {
-        if (std::optional<motor::Dictionary> satir = rapor_satiri(*this, saldiran))
-            sayaca_ekle(*satir, "verilen", hasar);
+        if (RaporSatiriIzi* iz = satir_izi(*this, saldiran))
+            sayaca_ekle(*iz, VERILEN, hasar);
     }
     if (hasar <= 0 && zirh_engeli <= 0)
         return;
-    if (std::optional<motor::Dictionary> satir = rapor_satiri(*this, hedef)) {
+    // The target's row is marked once for both of its counters.
+    if (RaporSatiriIzi* iz = satir_izi(*this, hedef)) {
         if (hasar > 0)
-            sayaca_ekle(*satir, "alinan", hasar);
+            sayaca_ekle(*iz, ALINAN, hasar);
         if (zirh_engeli > 0)
-            sayaca_ekle(*satir, "zirh", zirh_engeli);
+            sayaca_ekle(*iz, ZIRH, zirh_engeli);
     }
 }
 

@@ -246,8 +246,7 @@ bool Zarvenik::asker_sirada_mi(const Asker& a) const
 {
     if (oyun_bitti || a.oluyor)
         return false;
-    const std::size_t yer = asker_yeri_ipucu;
-    return (yer < askerler.size() && askerler[yer].get() == &a) || askerler_icinde_mi(&a);
+    return askerler_icinde_mi(&a);
 }
 
 motor::Task<void> Zarvenik::_askerin_turunu_oynat(const std::shared_ptr<Asker>& asker,
