@@ -261,6 +261,35 @@ TEST(Dictionary, InsertionOrderSurvivesEraseReplaceAndMerge)
     EXPECT_TRUE(d.empty());
 }
 
+TEST(Dictionary, PointersStayValidUntilARemovalWhichTheCountShows)
+{
+    Dictionary d{{"a", 1}};
+    Dictionary kopya = d;
+    const Variant* a = d.find("a");
+    const std::uint64_t bas = d.removal_count();
+    // Inserts (many, so the table grows), replacing in place and a failed erase remove nothing.
+    for (int i = 0; i < 200; ++i)
+        d[std::to_string(i)] = i;
+    d.set("a", 2);
+    EXPECT_FALSE(d.erase("yok"));
+    EXPECT_EQ(d.removal_count(), bas);
+    EXPECT_EQ(a, d.find("a"));
+    EXPECT_EQ(*a, Variant(2));
+    // Copies share the count; a duplicate has its own.
+    Dictionary ikiz = d.duplicate();
+    EXPECT_TRUE(kopya.erase("5"));
+    EXPECT_EQ(d.removal_count(), bas + 1);
+    EXPECT_EQ(ikiz.removal_count(), 0u);
+    d.clear();
+    EXPECT_EQ(d.removal_count(), bas + 2);
+
+    // holds() tells the very dictionary from an equal copy.
+    const Variant v(d);
+    EXPECT_TRUE(v.holds(kopya));
+    EXPECT_FALSE(v.holds(d.duplicate()));
+    EXPECT_FALSE(Variant(1).holds(d));
+}
+
 TEST(Dictionary, IntAndFloatAreDistinctKeysButEqualValues)
 {
     Dictionary d;

@@ -196,6 +196,58 @@ TEST(SavasRaporu, CountersIgnoreNothingAmountsAndUnknownFieldsAndFillMissingSide
     EXPECT_EQ(deger(s, "kale:ork_okcu", "adet"), 2);
 }
 
+// A unit remembers where its row was; whatever changes under it, its hits land in the row its key names now.
+TEST(SavasRaporu, HitsFollowTheReportWhenItsRowsOrTheUnitsKindChangeUnderThem)
+{
+    HizliSahne s;
+    Asker ok = kaynak("kale", "ork_okcu");
+    const Asker azap = kaynak("portal", "azap");
+    s._savas_raporu_hasar_kaydet(ok, azap, 6, 1);
+    EXPECT_EQ(deger(s, "kale:ork_okcu", "verilen"), 6);
+
+    // A new report (a new battle) starts afresh.
+    const motor::Dictionary eski = s.savas_raporu;
+    s.savas_raporu = motor::Dictionary();
+    s._savas_raporu_hasar_kaydet(ok, azap, 4, 0);
+    EXPECT_EQ(deger(s, "kale:ork_okcu", "verilen"), 4);
+    EXPECT_EQ(deger(s, "kale:ork_okcu", "adet"), 1);
+    EXPECT_EQ(eski.get_dictionary("kale:ork_okcu").get_int("verilen"), 6);
+
+    // A row put in the place of the old one gets the next hit; the old row keeps what it had.
+    const motor::Dictionary onceki_satir = satir(s, "kale:ork_okcu");
+    s.savas_raporu.set("kale:ork_okcu", motor::Dictionary{{"adet", 5}});
+    s._savas_raporu_hasar_kaydet(ok, azap, 3, 0);
+    EXPECT_EQ(deger(s, "kale:ork_okcu", "verilen"), 3);
+    EXPECT_EQ(deger(s, "kale:ork_okcu", "adet"), 5);
+    EXPECT_EQ(onceki_satir.get_int("verilen"), 4);
+
+    // A counter taken out of the row, and another row taken out of the report.
+    satir(s, "kale:ork_okcu").erase("verilen");
+    s.savas_raporu.erase("portal:azap");
+    s._savas_raporu_hasar_kaydet(ok, azap, 2, 2);
+    EXPECT_EQ(deger(s, "kale:ork_okcu", "verilen"), 2);
+    EXPECT_EQ(deger(s, "portal:azap", "alinan"), 2);
+    EXPECT_EQ(deger(s, "portal:azap", "zirh"), 2);
+    EXPECT_EQ(deger(s, "portal:azap", "adet"), 1);
+
+    // The unit turned into another kind is booked under that kind.
+    ok.tur = "ork_milisi";
+    s._savas_raporu_iyilesme_kaydet(ok, 9);
+    EXPECT_EQ(deger(s, "kale:ork_milisi", "iyilesme"), 9);
+    EXPECT_EQ(deger(s, "kale:ork_okcu", "iyilesme"), 0);
+
+    // One record counted by two scenes in turn (as the shared sources of effects without a unit are): each
+    // scene's report gets its own hits only.
+    HizliSahne bir, iki;
+    for (int i = 0; i < 3; ++i) {
+        bir._savas_raporu_hasar_kaydet(ok, azap, 1, 0);
+        iki._savas_raporu_hasar_kaydet(ok, azap, 10, 0);
+    }
+    EXPECT_EQ(deger(bir, "kale:ork_milisi", "verilen"), 3);
+    EXPECT_EQ(deger(iki, "kale:ork_milisi", "verilen"), 30);
+    EXPECT_EQ(deger(iki, "portal:azap", "alinan"), 30);
+}
+
 TEST(SavasRaporu, AUnitKilledTwiceIsLostOnce)
 {
     HizliSahne s;
