@@ -50,11 +50,6 @@ const motor::Color SONUC_ARKA_PLANI_KENARI{0.62f, 0.47f, 0.24f, 1.0f};
 constexpr const char* HARITA_SAHNESI = "HaritaEkrani";
 constexpr int ASI_SAYFA_SAYISI = 5;
 
-bool sayac_mi(std::string_view alan)
-{
-    return std::find(SAYACLAR.begin(), SAYACLAR.end(), alan) != SAYACLAR.end();
-}
-
 std::string rapor_anahtari(const Asker& asker)
 {
     return (asker.taraf.empty() ? std::string("?") : asker.taraf) + ":" +
@@ -115,6 +110,7 @@ constexpr std::size_t VERILEN = 2;
 constexpr std::size_t ALINAN = 3;
 constexpr std::size_t ZIRH = 4;
 
+// The counter's index into SAYACLAR; SAYACLAR.size() for a name that is not a counter.
 std::size_t sayac_sirasi(std::string_view alan)
 {
     return static_cast<std::size_t>(std::find(SAYACLAR.begin(), SAYACLAR.end(), alan) - SAYACLAR.begin());
@@ -213,12 +209,13 @@ void Zarvenik::_savas_raporu_deger_ekle(const Asker& asker, const std::string& a
 {
     if (miktar <= 0)
         return;
-    if (!sayac_mi(alan)) {
+    const std::size_t sayac = sayac_sirasi(alan);
+    if (sayac == SAYACLAR.size()) {
         motor::console_error("Savaş raporunda böyle bir sayaç yok: " + alan);
         return;
     }
     if (RaporSatiriIzi* iz = satir_izi(*this, asker))
-        sayaca_ekle(*iz, sayac_sirasi(alan), miktar);
+        sayaca_ekle(*iz, sayac, miktar);
 }
 
 void Zarvenik::_savas_raporu_hasar_kaydet(const Asker& saldiran, const Asker& hedef, int hasar,
