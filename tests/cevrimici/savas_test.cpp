@@ -14,8 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <mutex>
 
 namespace cevrimici_test {
@@ -620,9 +618,7 @@ TEST_F(SunucuSavasi, ServerBattleScreensAreDrawnInTurkishAndArabic)
     secenek.headless = true;
     motor::App uygulama(agac_, secenek);
     ASSERT_TRUE(uygulama.ok());
-    const char* d = std::getenv("ZARVENIK_MENU_GORUNTULERI");
-    const std::string klasor = d && *d ? std::string(d) : dizin_.path().string();
-    std::filesystem::create_directories(klasor);
+    const std::string klasor = goruntu_klasoru();
     savasci_baslat();
 
     const json ortadaki = json::array({

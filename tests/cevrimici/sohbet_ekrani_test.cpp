@@ -8,8 +8,6 @@
 #include "motor/text_measurer.hpp"
 #include "motor/window.hpp"
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace cevrimici_test {
 namespace {
@@ -349,9 +347,7 @@ TEST_F(CevrimiciTesti, SohbetGoruntuleriTurkceVeArapca)
     secenek.headless = true;
     motor::App uygulama(agac_, secenek);
     ASSERT_TRUE(uygulama.ok());
-    const char* d = std::getenv("ZARVENIK_MENU_GORUNTULERI");
-    const std::string klasor = d && *d ? std::string(d) : dizin_.path().string();
-    std::filesystem::create_directories(klasor);
+    const std::string klasor = goruntu_klasoru();
 
     baslat();
     sahne_->gercek_sohbet = true;

@@ -11,8 +11,6 @@
 #include "motor/paths.hpp"
 #include "motor/window.hpp"
 
-#include <cstdlib>
-#include <filesystem>
 
 namespace cevrimici_test {
 namespace {
@@ -360,9 +358,7 @@ TEST_F(SunucuHaritasi, TheOnlineMapAndCommanderPanelAreDrawnInTurkishAndArabic)
     // Before the screens are built: the fitting of translated texts measures with the app's text engine.
     motor::App uygulama(agac_, secenek);
     ASSERT_TRUE(uygulama.ok());
-    const char* ortam = std::getenv("ZARVENIK_MENU_GORUNTULERI");
-    const std::string klasor = ortam && *ortam ? std::string(ortam) : dizin_.path().string();
-    std::filesystem::create_directories(klasor);
+    const std::string klasor = goruntu_klasoru();
     haritayi_ac();
     etkiles("kale_028");
     cephe_kur("20500", "kale_027");

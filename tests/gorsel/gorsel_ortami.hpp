@@ -1,4 +1,5 @@
-// Picture tests' fixture: a temporary resource folder with files written by the test.
+// Picture tests' fixture: a temporary resource folder with files written by the test, and the check that a
+// stand-in picture shipped among the resources is what the code draws.
 #pragma once
 
 #include "gorsel/resim_yukleyici.hpp"
@@ -7,10 +8,28 @@
 #include "motor/paths.hpp"
 #include "motor/test_temp_dir.hpp"
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 namespace oyun_test {
+
+// The resource file at `yol` holds exactly the drawn picture. With ZARVENIK_YER_TUTUCU_YAZ set (after a change
+// to the drawing) the file is written from the drawing first.
+inline void kayitli_resim_cizilenle_ayni(const motor::Image& cizilen, const std::string& yol)
+{
+    if (std::getenv("ZARVENIK_YER_TUTUCU_YAZ")) {
+        std::filesystem::create_directories(std::filesystem::path(yol).parent_path());
+        ASSERT_TRUE(motor::save_png(cizilen, yol));
+    }
+    motor::ImageResult dosya = motor::load_png(yol);
+    ASSERT_TRUE(dosya) << yol;
+    EXPECT_EQ(dosya.image->width, cizilen.width) << yol;
+    EXPECT_EQ(dosya.image->height, cizilen.height) << yol;
+    EXPECT_TRUE(dosya.image->rgba == cizilen.rgba) << yol << ": run with ZARVENIK_YER_TUTUCU_YAZ=1";
+}
 
 class GeciciKaynaklar
 {

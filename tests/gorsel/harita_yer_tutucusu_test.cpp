@@ -1,23 +1,20 @@
 // The map's pictures shipped among the resources are exactly what the code draws, at the sizes the map
 // expects, and load by their paths. Run with ZARVENIK_YER_TUTUCU_YAZ=1 to write them again after changing
 // the drawing.
+#include "gorsel_ortami.hpp"
+
 #include "gorsel/harita_yer_tutucusu.hpp"
 #include "gorsel/resim_yukleyici.hpp"
 #include "harita/HaritaIzgarasi.hpp"
-#include "motor/image_io.hpp"
 #include "motor/paths.hpp"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 namespace oyun {
 namespace {
 
 TEST(HaritaYerTutucusu, KaynaklardakiHaritaResimleriKoddanCizilenle)
 {
-    const bool yaz = std::getenv("ZARVENIK_YER_TUTUCU_YAZ") != nullptr;
     ASSERT_EQ(harita_yer_tutucusu_dosyalari().size(), 3u);
     EXPECT_EQ(harita_yer_tutucusu_dosyalari()[0].yol, harita::NORMAL_KALE_RESMI);
     EXPECT_EQ(harita_yer_tutucusu_dosyalari()[1].yol, harita::BOSS_HISARI_RESMI);
@@ -28,13 +25,7 @@ TEST(HaritaYerTutucusu, KaynaklardakiHaritaResimleriKoddanCizilenle)
         ASSERT_EQ(cizilen.width, d.genislik);
         ASSERT_EQ(cizilen.height, d.yukseklik);
         const std::string yol = motor::resource_path(d.yol);
-        if (yaz) {
-            std::filesystem::create_directories(std::filesystem::path(yol).parent_path());
-            ASSERT_TRUE(motor::save_png(cizilen, yol));
-        }
-        motor::ImageResult dosya = motor::load_png(yol);
-        ASSERT_TRUE(dosya) << yol;
-        EXPECT_TRUE(dosya.image->rgba == cizilen.rgba) << yol << ": run with ZARVENIK_YER_TUTUCU_YAZ=1";
+        oyun_test::kayitli_resim_cizilenle_ayni(cizilen, yol);
         // Transparent corners, so the map's ground shows round the figure.
         EXPECT_EQ(cizilen.rgba[3], 0) << yol;
         EXPECT_TRUE(png_yukle(std::string(d.yol))) << yol;
